@@ -1,0 +1,150 @@
+# Target definitions shared by both host versions. Source lists are globbed per
+# folder so that a new file in a subsystem folder joins its target on the next
+# build without editing this file.
+
+function(zz_version_defs target v)
+  if(v STREQUAL "CS3")
+    target_compile_definitions(${target} PUBLIC ZZ_HOST_CS3=1)
+  else()
+    target_compile_definitions(${target} PUBLIC ZZ_HOST_CS3=0)
+  endif()
+  target_compile_options(${target} PRIVATE ${ZZ_WARNINGS})
+endfunction()
+
+# The JavaScript engine, built once from the amalgamated sources the distribution
+# ships, with our own configuration switches (see host/src/scripting/duktape).
+function(zz_add_duktape)
+  if(TARGET zz_duktape)
+    return()
+  endif()
+  set(dukdir /usr/share/duktape)
+  if(NOT EXISTS ${dukdir}/duktape.c)
+    message(FATAL_ERROR "duktape-dev is not installed (missing ${dukdir}/duktape.c)")
+  endif()
+  # Compile duktape.c as C++ so that errors thrown through native calls unwind
+  # with destructors (DUK_USE_CPP_EXCEPTIONS).
+  set(dukcpp ${CMAKE_BINARY_DIR}/duktape/duktape.cpp)
+  configure_file(${dukdir}/duktape.c ${dukcpp} COPYONLY)
+  add_library(zz_duktape STATIC ${dukcpp})
+  target_include_directories(zz_duktape BEFORE PUBLIC
+    ${CMAKE_SOURCE_DIR}/host/src/scripting/duktape ${dukdir})
+  target_compile_options(zz_duktape PRIVATE -w)
+endfunction()
+
+function(zz_add_host v)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/host/src/*.cpp)
+  set(lib ZiZizodoHost${v})
+  add_library(${lib} SHARED ${srcs})
+  zz_version_defs(${lib} ${v})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/host/include)
+  target_include_directories(${lib} PRIVATE ${CMAKE_SOURCE_DIR}/host/src)
+  target_link_libraries(${lib} PUBLIC ${CMAKE_DL_LIBS} Threads::Threads)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/host/src/scripting/duktape/duk_config.h)
+    zz_add_duktape()
+    target_link_libraries(${lib} PRIVATE zz_duktape)
+  endif()
+endfunction()
+
+function(zz_add_plugin v)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/item_data/*.cpp
+    ${CMAKE_SOURCE_DIR}/event_engine/*.cpp
+    ${CMAKE_SOURCE_DIR}/scripting_ui/*.cpp
+    ${CMAKE_SOURCE_DIR}/resources/*.cpp)
+  # The plug-in's objects are compiled once per host version and linked both
+  # into the loadable module and, whole, into the unit tests that drive the
+  # plug-in's classes directly.
+  set(objs zendrel_plugin_objs_${v})
+  add_library(${objs} OBJECT ${srcs})
+  zz_version_defs(${objs} ${v})
+  target_include_directories(${objs} PUBLIC
+    ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/item_data
+    ${CMAKE_SOURCE_DIR}/event_engine ${CMAKE_SOURCE_DIR}/scripting_ui
+    ${CMAKE_SOURCE_DIR}/resources)
+  target_link_libraries(${objs} PUBLIC ZiZizodoHost${v})
+  set(mod ZendrelRuntime${v})
+  add_library(${mod} MODULE $<TARGET_OBJECTS:${objs}>)
+  set_target_properties(${mod} PROPERTIES PREFIX "")
+  # The module binds its own symbols to itself, so that a process which also
+  # carries a linked-in copy of the plug-in keeps the two apart.
+  target_link_options(${mod} PRIVATE -Wl,-Bsymbolic)
+  target_link_libraries(${mod} PRIVATE ZiZizodoHost${v})
+endfunction()
+
+function(zz_add_app v)
+  string(TOLOWER ${v} lv)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "ZizizodoLauncher\\.cpp$")
+  set(app zizizodo-${lv})
+  add_executable(${app} ${srcs})
+  zz_version_defs(${app} ${v})
+  target_include_directories(${app} PRIVATE ${CMAKE_SOURCE_DIR}/app)
+  target_link_libraries(${app} PRIVATE ZiZizodoHost${v})
+  add_dependencies(${app} ZendrelRuntime${v})
+endfunction()
+
+function(zz_add_launcher)
+  add_executable(zizizodo ${CMAKE_SOURCE_DIR}/app/ZizizodoLauncher.cpp)
+  target_compile_options(zizizodo PRIVATE ${ZZ_WARNINGS})
+  add_dependencies(zizizodo zizizodo-cs2 zizizodo-cs3)
+endfunction()
+
+# One test binary per folder under tests/ (e2e excepted), for each host version.
+# Tests link the host library and a static copy of the plug-in; they find the
+# plug-in module, the app and the source tree through compile definitions.
+function(zz_add_tests v)
+  string(TOLOWER ${v} lv)
+  file(GLOB areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+  foreach(dir IN LISTS areas)
+    if(NOT IS_DIRECTORY ${dir})
+      continue()
+    endif()
+    get_filename_component(area ${dir} NAME)
+    if(area STREQUAL "e2e" OR area STREQUAL "fixtures" OR area STREQUAL "support")
+      continue()
+    endif()
+    file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT srcs)
+      continue()
+    endif()
+    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+    set(t test_${area}_${lv})
+    add_executable(${t} ${srcs} ${support})
+    zz_version_defs(${t} ${v})
+    target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host/src)
+    target_compile_definitions(${t} PRIVATE
+      ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      ZZ_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime${v}>"
+      ZZ_APP_PATH="$<TARGET_FILE:zizizodo-${lv}>")
+    target_link_libraries(${t} PRIVATE zendrel_plugin_objs_${v} GTest::gtest GTest::gmock Threads::Threads)
+    add_dependencies(${t} ZendrelRuntime${v} zizizodo-${lv})
+    add_test(NAME ${area}_${lv} COMMAND ${t})
+    set_tests_properties(${area}_${lv} PROPERTIES LABELS "${v}")
+  endforeach()
+  # Scenario scripts run through the app, compared with their expected output.
+  file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.jsx)
+  foreach(s IN LISTS scenarios)
+    get_filename_component(name ${s} NAME_WE)
+    add_test(NAME e2e_${name}_${lv}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:zizizodo-${lv}> -DSCRIPT=${s}
+              -DWORK=${CMAKE_BINARY_DIR}/e2e/${lv}/${name}
+              -P ${CMAKE_SOURCE_DIR}/tests/e2e/RunScenario.cmake)
+  endforeach()
+endfunction()
+
+function(zz_add_benchmarks)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(s IN LISTS srcs)
+    get_filename_component(name ${s} NAME_WE)
+    foreach(v IN LISTS ZZ_HOST_VERSIONS)
+      string(TOLOWER ${v} lv)
+      add_executable(bench_${name}_${lv} ${s})
+      zz_version_defs(bench_${name}_${lv} ${v})
+      target_link_libraries(bench_${name}_${lv} PRIVATE zendrel_plugin_objs_${v} benchmark::benchmark)
+    endforeach()
+  endforeach()
+endfunction()
