@@ -1,9 +1,39 @@
-// Placeholder entry; replaced by the plug-in definition.
-#include "PlugInDefinition.h"
+#include "ZendrelPlugIn.h"
 
-extern "C" const PlugInDefinition* GetPlugIn() {
-  static PlugInDefinition def{PluginID(0x90B50), "ZendrelRuntime", "1.0.42.3", {}, {}, {}, {}, {}, {}};
-  return &def;
+#include "ZendrelBossResources.h"
+#include "ZendrelFactoryList.h"
+#include "ZendrelID.h"
+#include "ZendrelServiceResources.h"
+#include "ZendrelStringResources.h"
+
+namespace {
+
+ZendrelPlugInResources BuildResources() {
+  ZendrelPlugInResources r;
+  PlugInDefinition& def = r.definition;
+  def.pluginID = kZendrelPluginID;
+  def.name = kZendrelPlugInName;
+  def.version = kZendrelVersionString;
+  def.factories = ZendrelFactoryList::Get();
+  def.bosses = ZendrelBossResources::BossDefinitions();
+  def.addIns = ZendrelBossResources::AddIns();
+  def.stringTables = ZendrelStringResources::StringTables();
+  def.errorStringTables = ZendrelStringResources::ErrorStringTables();
+  def.services = ZendrelServiceResources::ServiceRegistrations();
+  return r;
 }
-extern "C" bool InitConnection() { return true; }
-extern "C" void TerminateConnection() {}
+
+}  // namespace
+
+const ZendrelPlugInResources& ZendrelGetPlugInResources() {
+  static const ZendrelPlugInResources resources = BuildResources();
+  return resources;
+}
+
+const PlugInDefinition* ZendrelGetPlugInDefinition() { return &ZendrelGetPlugInResources().definition; }
+
+const PlugInDefinition* GetPlugIn() { return ZendrelGetPlugInDefinition(); }
+
+bool InitConnection() { return true; }
+
+void TerminateConnection() {}

@@ -3,6 +3,7 @@
 # build and once with address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+.ci/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 4)
 run() {
   local dir=$1; shift

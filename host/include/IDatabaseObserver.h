@@ -24,7 +24,8 @@ class IDatabaseObserver {
   virtual void DeleteUID(IDataBase* db, UID uid, ClassID cls) = 0;
   virtual void UndeleteUID(IDataBase* db, UID uid, ClassID cls) = 0;
   virtual void DestroyDeletedUID(IDataBase* db, UID uid, ClassID cls) = 0;
-  // At begin, the database's transaction level already counts this one.
+  // At begin, the database's transaction level already counts this one; at
+  // end it still does (both calls of one transaction see the same level).
   virtual void BeginTransaction(IDataBase* db) = 0;
   virtual void EndTransaction(IDataBase* db) = 0;
   virtual void SetModified(IDataBase* db, bool16 modified) = 0;

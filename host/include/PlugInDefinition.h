@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptingDeclarations.h"
 #include "ZZTypes.h"
 
 class IPMUnknown;
@@ -86,6 +87,8 @@ struct PlugInDefinition {
   std::vector<StringTable> stringTables;
   std::vector<ErrorStringTable> errorStringTables;
   std::vector<ServiceRegistration> services;
+  // Scriptable object types, properties and methods (default: none).
+  std::vector<ScriptDeclarationSet> scripting{};
 };
 
 // Factory helpers for an implementation class Impl constructed as Impl(IPMUnknown*).

@@ -1,0 +1,17 @@
+// The application boss: the document list, and (from other host areas, as
+// add-ins) the action manager, the dialog manager and the event-handler stack.
+#pragma once
+
+#include "HostIDs.h"
+#include "IPMUnknown.h"
+
+class IDocumentList;
+
+class IApplication : public IPMUnknown {
+ public:
+  enum { kDefaultIID = 0x1A01 };
+  // AddRef'ed; the caller releases.
+  virtual IDocumentList* QueryDocumentList() const = 0;
+  // The host's version name, "CS2" or "CS3".
+  virtual const char* GetVersionName() const = 0;
+};

@@ -1,0 +1,185 @@
+#include "DataBase.h"
+
+#include <algorithm>
+
+#include "objects/ClassRegistry.h"
+#include "IDatabaseObserver.h"
+#include "objects/Boss.h"
+
+namespace {
+
+// Opens a transaction for a change made outside any, and closes it after.
+class AutoTransaction {
+ public:
+  explicit AutoTransaction(IDataBase* db) : fDB(db->GetTransactionLevel() == 0 ? db : nil) {
+    if (fDB) fDB->BeginTransaction();
+  }
+  ~AutoTransaction() {
+    if (fDB) fDB->EndTransaction();
+  }
+  AutoTransaction(const AutoTransaction&) = delete;
+  AutoTransaction& operator=(const AutoTransaction&) = delete;
+
+ private:
+  IDataBase* fDB;
+};
+
+}  // namespace
+
+DataBase::DataBase() = default;
+
+DataBase::~DataBase() { DestroyAll(); }
+
+void DataBase::DestroyAll() {
+  fClosing = true;
+  // Newest objects first, the root (normally the oldest) last.
+  while (!fEntries.empty()) {
+    auto it = std::prev(fEntries.end());
+    Boss* boss = it->second.boss;
+    fEntries.erase(it);
+    if (boss) boss->DestroyFromDataBase();
+  }
+}
+
+std::unique_ptr<DataBase> DataBase::CreateNew(ClassID rootClass, std::string* error) {
+  if (!ClassRegistry::Get().IsClassKnown(rootClass)) {
+    if (error) *error = "cannot make a database: root class " + ClassRegistry::Get().GetClassName(rootClass) +
+                        " is not registered";
+    return nil;
+  }
+  auto db = std::make_unique<DataBase>();
+  db->fRoot = db->NewUID(rootClass);
+  db->fModified = kFalse;
+  return db;
+}
+
+DataBase* DataBase::From(IDataBase* db) { return dynamic_cast<DataBase*>(db); }
+
+const DataBase::Entry* DataBase::FindLive(UID uid) const {
+  auto it = fEntries.find(uid);
+  if (it == fEntries.end() || it->second.deleted) return nil;
+  return &it->second;
+}
+
+bool16 DataBase::IsValidUID(UID uid) const { return !fClosing && FindLive(uid) != nil; }
+
+ClassID DataBase::GetClass(UID uid) const {
+  auto it = fEntries.find(uid);
+  return it == fEntries.end() ? kInvalidClass : it->second.cls;
+}
+
+IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
+  if (fClosing) return nil;
+  const Entry* e = FindLive(uid);
+  if (!e || !e->boss) return nil;
+  return e->boss->QueryInterface(iid);
+}
+
+Boss* DataBase::GetBoss(UID uid) const {
+  auto it = fEntries.find(uid);
+  return it == fEntries.end() ? nil : it->second.boss;
+}
+
+bool DataBase::IsDeletedUID(UID uid) const {
+  auto it = fEntries.find(uid);
+  return it != fEntries.end() && it->second.deleted;
+}
+
+template <class Fn>
+void DataBase::Notify(int32 eventClass, Fn&& call) {
+  // A copy, so that observers may add or remove observers while called.
+  const std::vector<IDatabaseObserver*> observers = fObservers;
+  for (IDatabaseObserver* o : observers) {
+    if (std::find(fObservers.begin(), fObservers.end(), o) == fObservers.end()) continue;
+    if (o->GetEventClassesToObserve() & eventClass) call(o);
+  }
+}
+
+UID DataBase::NewUID(ClassID cls) {
+  if (fClosing || !ClassRegistry::Get().IsClassKnown(cls)) return kInvalidUID;
+  AutoTransaction t(this);
+  UID uid(fNextUID++);
+  Boss* boss = Boss::Create(cls, this, uid);
+  if (!boss) return kInvalidUID;
+  Entry& e = fEntries[uid];
+  e.cls = cls;
+  e.boss = boss;
+  SetModified(kTrue);
+  Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->NewUID(this, uid, cls); });
+  return uid;
+}
+
+ErrorCode DataBase::DeleteUID(UID uid) {
+  auto it = fEntries.find(uid);
+  if (fClosing || it == fEntries.end() || it->second.deleted || uid == fRoot) return kFailure;
+  AutoTransaction t(this);
+  it->second.deleted = true;
+  ClassID cls = it->second.cls;
+  SetModified(kTrue);
+  Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->DeleteUID(this, uid, cls); });
+  return kSuccess;
+}
+
+ErrorCode DataBase::UndeleteUID(UID uid) {
+  auto it = fEntries.find(uid);
+  if (fClosing || it == fEntries.end() || !it->second.deleted) return kFailure;
+  AutoTransaction t(this);
+  it->second.deleted = false;
+  ClassID cls = it->second.cls;
+  SetModified(kTrue);
+  Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->UndeleteUID(this, uid, cls); });
+  return kSuccess;
+}
+
+void DataBase::DestroyDeletedUID(UID uid) {
+  auto it = fEntries.find(uid);
+  if (fClosing || it == fEntries.end() || !it->second.deleted) return;
+  AutoTransaction t(this);
+  ClassID cls = it->second.cls;
+  Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->DestroyDeletedUID(this, uid, cls); });
+  // Looked up again: an observer may have changed the table.
+  it = fEntries.find(uid);
+  if (it == fEntries.end() || !it->second.deleted) return;
+  Boss* boss = it->second.boss;
+  fEntries.erase(it);
+  if (boss) boss->DestroyFromDataBase();
+}
+
+K2Vector<UID> DataBase::GetAllUIDs() const {
+  K2Vector<UID> uids;
+  if (fClosing) return uids;
+  for (const auto& [uid, e] : fEntries)
+    if (!e.deleted) uids.push_back(uid);
+  return uids;
+}
+
+void DataBase::BeginTransaction() {
+  ++fTransactionLevel;
+  Notify(IDatabaseObserver::kTransactionEvents, [&](IDatabaseObserver* o) { o->BeginTransaction(this); });
+}
+
+void DataBase::EndTransaction() {
+  if (fTransactionLevel <= 0) return;  // unbalanced: ignore rather than go negative
+  Notify(IDatabaseObserver::kTransactionEvents, [&](IDatabaseObserver* o) { o->EndTransaction(this); });
+  --fTransactionLevel;
+}
+
+void DataBase::AddObserver(IDatabaseObserver* observer) {
+  if (!observer || std::find(fObservers.begin(), fObservers.end(), observer) != fObservers.end()) return;
+  fObservers.push_back(observer);
+  observer->AttachedTo(this);
+}
+
+void DataBase::RemoveObserver(IDatabaseObserver* observer) { std::erase(fObservers, observer); }
+
+void DataBase::SetModified(bool16 modified) {
+  modified = modified ? kTrue : kFalse;
+  if (fLoading || modified == fModified) return;
+  fModified = modified;
+  Notify(IDatabaseObserver::kModifiedEvents, [&](IDatabaseObserver* o) { o->SetModified(this, modified); });
+}
+
+void DataBase::ReportDirty(UID uid, ImplementationID impl) {
+  if (fLoading || fClosing) return;
+  Notify(IDatabaseObserver::kSetDirtyEvents, [&](IDatabaseObserver* o) { o->SetDirty(this, uid, impl); });
+}

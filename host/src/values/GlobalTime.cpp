@@ -1,0 +1,5 @@
+#include "GlobalTime.h"
+
+#include "SessionClock.h"
+
+GlobalTime GlobalTime::CurrentTime() { return GlobalTime(SessionClock::Read()); }

@@ -1,0 +1,87 @@
+// The host numbers the plug-in's resources bind to: the host bosses the
+// plug-in adds interfaces to, the host interfaces its own bosses serve, and
+// the host implementations its command bosses borrow for their parameters.
+//
+// A constant that is still invalid (kInvalidClass, kInvalidInterfaceID,
+// kInvalidImpl, kInvalidService) stands for a host piece this host does not
+// offer yet: the resource tables keep their entries for it, and the tables
+// handed to the host leave those entries out until the constant here names
+// the host's number. This is the one place to switch them on.
+#pragma once
+
+#include "HostIDs.h"
+#include "ICommand.h"
+#include "IResponder.h"
+#include "IServiceProvider.h"
+#include "ZZTypes.h"
+
+// ---------------------------------------------------------------------------
+// Host bosses that carry the plug-in's add-ins.
+
+constexpr ClassID kZendrelHostSessionBoss = kSessionBoss;
+constexpr ClassID kZendrelHostWorkspaceBoss = kWorkspaceBoss;
+constexpr ClassID kZendrelHostDocumentListBoss = kDocumentListBoss;
+constexpr ClassID kZendrelHostDocumentBoss = kDocumentBoss;
+constexpr ClassID kZendrelHostUtilsBoss = kUtilsBoss;
+// The application's scripting object (`app` in JavaScript).
+constexpr ClassID kZendrelHostAppScriptingBoss = kInvalidClass;
+// The page item bosses (frames, groups, ...). Add-ins to a common parent
+// class reach every page item class derived from it.
+constexpr ClassID kZendrelHostPageItemBosses[] = {kInvalidClass};
+// The document commands the plug-in may hold back and issue again.
+constexpr ClassID kZendrelHostCloseDocCmdBoss = kInvalidClass;
+constexpr ClassID kZendrelHostSaveDocCmdBoss = kSaveDocCmdBoss;
+constexpr ClassID kZendrelHostSaveAsDocCmdBoss = kInvalidClass;
+constexpr ClassID kZendrelHostSaveACopyCmdBoss = kInvalidClass;
+constexpr ClassID kZendrelHostQuitCmdBoss = kQuitCmdBoss;
+constexpr ClassID kZendrelHostQuitWithoutSaveCmdBoss = kQuitWithoutSaveCmdBoss;
+// The selection: the abstract (integrator) selection boss and the layout
+// concrete-selection boss.
+constexpr ClassID kZendrelHostIntegratorSelectionBoss = kInvalidClass;
+constexpr ClassID kZendrelHostLayoutSelectionBoss = kInvalidClass;
+
+// Parent classes of the plug-in's own bosses (kInvalidClass: none).
+constexpr ClassID kZendrelHostCommandParentBoss = kInvalidClass;
+constexpr ClassID kZendrelHostDialogParentBoss = kInvalidClass;
+
+// ---------------------------------------------------------------------------
+// Host interfaces the plug-in's bosses serve.
+
+constexpr PMIID kZendrelHostCommandIID = IID_ICOMMAND;
+constexpr PMIID kZendrelHostServiceProviderIID = PMIID(IServiceProvider::kDefaultIID);
+constexpr PMIID kZendrelHostResponderIID = IID_IRESPONDER;
+constexpr PMIID kZendrelHostActionComponentIID = IID_IACTIONCOMPONENT;
+constexpr PMIID kZendrelHostPrintSetupProviderIID = IID_IPRINTSETUPPROVIDER;
+constexpr PMIID kZendrelHostScriptIID = IID_ISCRIPT;
+constexpr PMIID kZendrelHostScriptProviderIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostErrorStringServiceIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostStartupShutdownServiceIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostDynamicMenuIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostDialogControllerIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostSelectionExtensionIID = kInvalidInterfaceID;
+
+// ---------------------------------------------------------------------------
+// Host parameter interfaces of the plug-in's command bosses, with the host
+// implementations that serve them.
+
+constexpr PMIID kZendrelHostStringDataIID = IID_ISTRINGDATA;      // event code of the run commands
+constexpr ImplementationID kZendrelHostStringDataImpl = kInvalidImpl;
+constexpr PMIID kZendrelHostInt16DataIID = IID_IBOOLDATA;         // skip-access flag of the run command
+constexpr ImplementationID kZendrelHostInt16DataImpl = kInvalidImpl;
+constexpr PMIID kZendrelHostFileDataIID = IID_ICOMMANDFILEDATA;   // folder of the load-scripted-plug-ins command
+constexpr ImplementationID kZendrelHostFileDataImpl = kInvalidImpl;
+
+// ---------------------------------------------------------------------------
+// Host service IDs the plug-in's bosses provide.
+
+// Document signals the responder answers, in the order its provider lists them.
+constexpr ServiceID kZendrelHostAfterSaveSignal = 3601;      // 0xE11
+constexpr ServiceID kZendrelHostAfterSaveAsSignal = 3603;    // 0xE13
+constexpr ServiceID kZendrelHostAfterNewDocSignal = 3596;    // 0xE0C, the provider's own service ID
+constexpr ServiceID kZendrelHostAfterOpenDocSignal = 3599;   // 0xE0F
+constexpr ServiceID kZendrelHostBeforeCloseSignal = 3609;    // 0xE19
+constexpr ServiceID kZendrelHostBeforeRevertSignal = 3607;   // 0xE17
+constexpr ServiceID kZendrelHostAfterRevertSignal = 3608;    // 0xE18
+constexpr ServiceID kZendrelHostPrintSetupService = 0xA01;
+constexpr ServiceID kZendrelHostErrorStringService = kInvalidService;
+constexpr ServiceID kZendrelHostStartupShutdownService = kInvalidService;

@@ -1,0 +1,38 @@
+// The plug-in's definition as the host loads it: the factories of every
+// implementation linked into this library, the boss definitions and add-ins,
+// the string and error string tables and the service registrations, plus the
+// resources the host definition has no place for yet.
+//
+// The module exports GetPlugIn, InitConnection and TerminateConnection. They
+// are weak definitions, so that a binary which links the plug-in's objects
+// and defines entry points of its own (a test's stand-in plug-in) keeps its
+// own; everything else stays local to the library. Code linked with the
+// plug-in's objects (tests) reaches the definition without loading the module
+// through ZendrelGetPlugInDefinition.
+#pragma once
+
+#include <vector>
+
+#include "PlugInDefinition.h"
+#include "ZendrelLinkage.h"
+
+// Scripting declarations of the plug-in's 'ZD' script IDs (names, types,
+// parameter order, the objects that carry them) and of the 'ZDpl' object
+// type. Their form and content come with the scripting surface; until then
+// the list is empty.
+struct ZENDREL_LOCAL ZendrelScriptingDeclaration {};
+
+struct ZENDREL_LOCAL ZendrelPlugInResources {
+  PlugInDefinition definition;
+  std::vector<ZendrelScriptingDeclaration> scriptingDeclarations;
+};
+
+// Built on first call, after every factory registered itself (call it only
+// after static initialisation). The same object on every call.
+ZENDREL_LOCAL const ZendrelPlugInResources& ZendrelGetPlugInResources();
+ZENDREL_LOCAL const PlugInDefinition* ZendrelGetPlugInDefinition();
+
+
+ZENDREL_ENTRY_POINT const PlugInDefinition* GetPlugIn();
+ZENDREL_ENTRY_POINT bool InitConnection();
+ZENDREL_ENTRY_POINT void TerminateConnection();

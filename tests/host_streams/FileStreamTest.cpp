@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "InterfacePtr.h"
+#include "PMString.h"
+#include "StreamUtil.h"
+
+namespace {
+
+class FileStreamTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/zz_values_streamXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+  }
+  void TearDown() override {
+    std::remove((dir + "/data.bin").c_str());
+    rmdir(dir.c_str());
+  }
+  std::string dir;
+};
+
+TEST_F(FileStreamTest, WriteThenReadBack) {
+  const IDFile file(dir + "/data.bin");
+  {
+    InterfacePtr<IPMStream> w(StreamUtil::CreateFileStreamWrite(file));
+    ASSERT_NE(w.get(), nullptr);
+    int32 v = 0x01020304;
+    w->XferInt32(v);
+    PMString s("file text", PMString::kDontTranslate);
+    s.ReadWrite(w);
+    w->Close();
+    EXPECT_EQ(w->GetStreamState(), IPMStream::kStreamStateGood);
+  }
+  InterfacePtr<IPMStream> r(StreamUtil::CreateFileStreamRead(file));
+  ASSERT_NE(r.get(), nullptr);
+  EXPECT_EQ(r->BytesRemaining(), 4 + 4 + 9 + 1);
+  int32 v = 0;
+  r->XferInt32(v);
+  EXPECT_EQ(v, 0x01020304);
+  PMString s;
+  s.ReadWrite(r);
+  EXPECT_EQ(s.GetPlatformString(), "file text");
+  uchar extra = 1;
+  r->XferByte(extra);
+  EXPECT_EQ(r->GetStreamState(), IPMStream::kStreamStateEOF);
+}
+
+TEST_F(FileStreamTest, MissingFileOrFolderGivesNil) {
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile(dir + "/absent.bin")), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile(dir)), nullptr);  // a folder
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile()), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(dir + "/no/such/dir/x.bin")), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// CountedObject: a minimal boss stand-in for value tests: counts its
+// references and records that it was destroyed.
+#pragma once
+
+#include "IPMUnknown.h"
+
+class CountedObject : public IPMUnknown {
+ public:
+  explicit CountedObject(bool* destroyed = nullptr) : fDestroyed(destroyed) {}
+  IPMUnknown* QueryInterface(PMIID) const override {
+    AddRef();
+    return const_cast<CountedObject*>(this);
+  }
+  void AddRef() const override { ++fCount; }
+  void Release() const override {
+    if (--fCount == 0) delete this;
+  }
+  int32 Count() const { return fCount; }
+
+ protected:
+  ~CountedObject() override {
+    if (fDestroyed) *fDestroyed = true;
+  }
+
+ private:
+  mutable int32 fCount = 1;
+  bool* fDestroyed;
+};
