@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "IIdleTaskMgr.h"
 #include "IPlugInList.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "SessionClock.h"
 #include "ZZHost.h"
 #include "objects/PlugInManager.h"
+#include "scripting/JavaScriptManager.h"
 
 namespace {
 
@@ -44,6 +47,17 @@ std::string DefaultWorkspaceFile() {
     }
   }
   return dir + "/workspace-" + BuildVersion() + ".zzws";
+}
+
+bool ReadFile(const std::string& path, std::string* out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -104,8 +118,72 @@ int ZizizodoApp::Info() {
 }
 
 int ZizizodoApp::Run() {
-  std::fprintf(stderr, "zizizodo: running scripts is not available in this build\n");
-  return 2;
+  std::string text;
+  if (!ReadFile(fOptions.target, &text)) {
+    std::fprintf(stderr, "zizizodo: cannot read script %s\n", fOptions.target.c_str());
+    return 2;
+  }
+  if (!StartHost()) return 2;
+  int status = 0;
+  JavaScriptManager* js = JavaScriptManager::Get();
+  if (!js) {
+    std::fprintf(stderr, "zizizodo: the host has no JavaScript engine\n");
+    status = 2;
+  } else {
+    if (fOptions.debuggerPort != 0 && !AttachDebugger(js->GetEngine())) {
+      status = 2;
+    }
+    std::fflush(stdout);
+    // The automation script shows its own errors: an uncaught one is reported
+    // with its file and line and makes the run fail.
+    if (status == 0) {
+      ErrorCode rc = js->RunText(fOptions.target, text, true, fOptions.debuggerPort != 0);
+      std::fflush(stdout);
+      if (rc != kSuccess) status = 1;
+      RunIdleUntilQuiet();
+    }
+  }
+  std::string error;
+  if (!ZZHost::Shutdown(&error)) {
+    std::fprintf(stderr, "zizizodo: %s\n", error.c_str());
+    if (status == 0) status = 1;
+  }
+  return status;
+}
+
+bool ZizizodoApp::AttachDebugger(JavaScriptEngine& engine) {
+  // The debugger listens on the loopback interface only; the app waits a
+  // while for the client so that the script starts under it.
+  std::string error;
+  if (!engine.ListenForDebugger(uint16(fOptions.debuggerPort), &error)) {
+    std::fprintf(stderr, "zizizodo: cannot listen for a debugger: %s\n", error.c_str());
+    return false;
+  }
+  std::fprintf(stderr, "zizizodo: waiting for a debugger on 127.0.0.1:%d\n", fOptions.debuggerPort);
+  if (!engine.WaitForDebugger(std::chrono::seconds(30)))
+    std::fprintf(stderr, "zizizodo: no debugger connected; running without it\n");
+  return true;
+}
+
+void ZizizodoApp::RunIdleUntilQuiet() {
+  // Lets virtual time pass with the idle tasks running until no task is due
+  // within the bound. The bound keeps a task that always asks again from
+  // holding the app for ever.
+  ISession* session = GetExecutionContextSession();
+  if (!session) return;
+  InterfacePtr<IIdleTaskMgr> idle(session, PMIID(IIdleTaskMgr::kDefaultIID));
+  if (!idle) return;
+  constexpr int64 kQuietBoundMs = 10000;
+  int64 elapsed = 0;
+  idle->RunIdle(1);
+  while (elapsed < kQuietBoundMs) {
+    int64 wait = idle->GetMillisecondsToNextTask();
+    if (wait < 0 || elapsed + wait > kQuietBoundMs) break;
+    if (wait == 0) wait = 1;
+    SessionClock::Advance(uint64(wait));
+    elapsed += wait;
+    idle->RunIdle(1);
+  }
 }
 
 int ZizizodoApp::Inspect() {

@@ -7,6 +7,8 @@
 
 #include "ZizizodoOptions.h"
 
+class JavaScriptEngine;
+
 class ZizizodoApp {
  public:
   explicit ZizizodoApp(ZizizodoOptions options) : fOptions(std::move(options)) {}
@@ -17,6 +19,8 @@ class ZizizodoApp {
   int Info();
   int Run();
   int Inspect();
+  void RunIdleUntilQuiet();
+  bool AttachDebugger(JavaScriptEngine& engine);
 
   ZizizodoOptions fOptions;
 };

@@ -12,7 +12,10 @@
 #include "HostIDs.h"
 #include "ICommand.h"
 #include "IResponder.h"
+#include "IErrorStringService.h"
+#include "IScriptProvider.h"
 #include "IServiceProvider.h"
+#include "LayoutIDs.h"
 #include "ZZTypes.h"
 
 // ---------------------------------------------------------------------------
@@ -27,7 +30,7 @@ constexpr ClassID kZendrelHostUtilsBoss = kUtilsBoss;
 constexpr ClassID kZendrelHostAppScriptingBoss = kInvalidClass;
 // The page item bosses (frames, groups, ...). Add-ins to a common parent
 // class reach every page item class derived from it.
-constexpr ClassID kZendrelHostPageItemBosses[] = {kInvalidClass};
+constexpr ClassID kZendrelHostPageItemBosses[] = {kPageItemBoss};
 // The document commands the plug-in may hold back and issue again.
 constexpr ClassID kZendrelHostCloseDocCmdBoss = kInvalidClass;
 constexpr ClassID kZendrelHostSaveDocCmdBoss = kSaveDocCmdBoss;
@@ -53,8 +56,8 @@ constexpr PMIID kZendrelHostResponderIID = IID_IRESPONDER;
 constexpr PMIID kZendrelHostActionComponentIID = IID_IACTIONCOMPONENT;
 constexpr PMIID kZendrelHostPrintSetupProviderIID = IID_IPRINTSETUPPROVIDER;
 constexpr PMIID kZendrelHostScriptIID = IID_ISCRIPT;
-constexpr PMIID kZendrelHostScriptProviderIID = kInvalidInterfaceID;
-constexpr PMIID kZendrelHostErrorStringServiceIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostScriptProviderIID = PMIID(IScriptProvider::kDefaultIID);
+constexpr PMIID kZendrelHostErrorStringServiceIID = PMIID(IErrorStringService::kDefaultIID);
 constexpr PMIID kZendrelHostStartupShutdownServiceIID = kInvalidInterfaceID;
 constexpr PMIID kZendrelHostDynamicMenuIID = kInvalidInterfaceID;
 constexpr PMIID kZendrelHostDialogControllerIID = kInvalidInterfaceID;

@@ -20,6 +20,10 @@ ZendrelPlugInResources BuildResources() {
   def.stringTables = ZendrelStringResources::StringTables();
   def.errorStringTables = ZendrelStringResources::ErrorStringTables();
   def.services = ZendrelServiceResources::ServiceRegistrations();
+  // SCRIPTING DECLARATIONS: the 'ZD' properties, methods and parameters and
+  // the 'ZDpl' object type go into def.scripting with the scripting surface;
+  // until then the plug-in declares nothing scriptable.
+  def.scripting = {};
   return r;
 }
 

@@ -16,15 +16,11 @@
 #include "PlugInDefinition.h"
 #include "ZendrelLinkage.h"
 
-// Scripting declarations of the plug-in's 'ZD' script IDs (names, types,
-// parameter order, the objects that carry them) and of the 'ZDpl' object
-// type. Their form and content come with the scripting surface; until then
-// the list is empty.
-struct ZENDREL_LOCAL ZendrelScriptingDeclaration {};
-
+// Everything the plug-in hands the host. The definition carries the host's
+// own kinds of resources; resources the host takes in another way (menus,
+// dialog layouts) join this struct as they come.
 struct ZENDREL_LOCAL ZendrelPlugInResources {
   PlugInDefinition definition;
-  std::vector<ZendrelScriptingDeclaration> scriptingDeclarations;
 };
 
 // Built on first call, after every factory registered itself (call it only

@@ -124,6 +124,7 @@ constexpr ImplementationID kSelectionHolderImpl = 0x1D32;
 
 constexpr ImplementationID kLayoutScriptProviderImpl = 0x1D40;
 constexpr ImplementationID kScriptCollectionImpl = 0x1D41;
+constexpr ImplementationID kCollectionScriptImpl = 0x1D42;
 
 // ---------------------------------------------------------------------------
 // Script IDs of the document model (four-character codes).
@@ -139,3 +140,38 @@ constexpr ScriptID kRectanglesCollectionScriptType = ZZ_FOURCC("Crec");
 constexpr ScriptID kOvalsCollectionScriptType = ZZ_FOURCC("Covl");
 constexpr ScriptID kTextFramesCollectionScriptType = ZZ_FOURCC("Ctxf");
 constexpr ScriptID kGroupsCollectionScriptType = ZZ_FOURCC("Cgrp");
+
+// Properties (JavaScript names in the comments).
+constexpr ScriptID kDocumentsPropertyScriptID = ZZ_FOURCC("Ldcs");       // app.documents
+constexpr ScriptID kActiveDocumentPropertyScriptID = ZZ_FOURCC("Lacd");  // app.activeDocument
+constexpr ScriptID kSelectionPropertyScriptID = ZZ_FOURCC("Lsel");       // app.selection
+constexpr ScriptID kLengthPropertyScriptID = ZZ_FOURCC("Llen");          // collection.length
+constexpr ScriptID kPageItemsPropertyScriptID = ZZ_FOURCC("Lpis");       // doc/group.pageItems
+constexpr ScriptID kRectanglesPropertyScriptID = ZZ_FOURCC("Lrcs");      // doc.rectangles
+constexpr ScriptID kOvalsPropertyScriptID = ZZ_FOURCC("Lovs");           // doc.ovals
+constexpr ScriptID kTextFramesPropertyScriptID = ZZ_FOURCC("Ltfs");      // doc.textFrames
+constexpr ScriptID kGroupsPropertyScriptID = ZZ_FOURCC("Lgps");          // doc.groups
+constexpr ScriptID kItemNamePropertyScriptID = ZZ_FOURCC("Lnam");        // doc.name, item.name
+constexpr ScriptID kModifiedPropertyScriptID = ZZ_FOURCC("Lmod");        // doc.modified
+constexpr ScriptID kFilePathPropertyScriptID = ZZ_FOURCC("Lfpt");        // doc.filePath
+constexpr ScriptID kItemIDPropertyScriptID = ZZ_FOURCC("Lid ");          // item.id
+constexpr ScriptID kGeometricBoundsPropertyScriptID = ZZ_FOURCC("Lgbd"); // item.geometricBounds
+constexpr ScriptID kContentsPropertyScriptID = ZZ_FOURCC("Lcnt");        // frame.contents
+// Methods and their parameters.
+constexpr ScriptID kOpenMethodScriptID = ZZ_FOURCC("LOpn");           // app.open(file)
+constexpr ScriptID kSelectMethodScriptID = ZZ_FOURCC("LSel");         // app.select(items)
+constexpr ScriptID kAddDocumentMethodScriptID = ZZ_FOURCC("LAdd");    // documents.add()
+constexpr ScriptID kAddItemMethodScriptID = ZZ_FOURCC("LAdi");        // rectangles/ovals/textFrames.add([bounds])
+constexpr ScriptID kAddGroupMethodScriptID = ZZ_FOURCC("LAdg");       // groups.add(items)
+constexpr ScriptID kUndoMethodScriptID = ZZ_FOURCC("LUnd");           // doc.undo()
+constexpr ScriptID kRedoMethodScriptID = ZZ_FOURCC("LRdo");           // doc.redo()
+constexpr ScriptID kSaveMethodScriptID = ZZ_FOURCC("LSav");           // doc.save([file])
+constexpr ScriptID kCloseMethodScriptID = ZZ_FOURCC("LCls");          // doc.close()
+constexpr ScriptID kRevertMethodScriptID = ZZ_FOURCC("LRvt");         // doc.revert()
+constexpr ScriptID kMoveMethodScriptID = ZZ_FOURCC("LMov");           // item.move([to], [by])
+constexpr ScriptID kRemoveMethodScriptID = ZZ_FOURCC("LRmv");         // item.remove()
+constexpr ScriptID kFileParameterScriptID = ZZ_FOURCC("Lfil");
+constexpr ScriptID kItemsParameterScriptID = ZZ_FOURCC("Litm");
+constexpr ScriptID kBoundsParameterScriptID = ZZ_FOURCC("Lbnd");
+constexpr ScriptID kToParameterScriptID = ZZ_FOURCC("Lto ");
+constexpr ScriptID kByParameterScriptID = ZZ_FOURCC("Lby ");

@@ -232,7 +232,7 @@ TEST(PlugInDefinition, LinkedDefinition) {
   EXPECT_STREQ(def->name, "ZendrelRuntime");
   EXPECT_STREQ(def->version, "1.0.42.3");
   EXPECT_EQ(def->factories.size(), ZendrelFactoryList::Get().size());
-  EXPECT_TRUE(ZendrelGetPlugInResources().scriptingDeclarations.empty());
+  EXPECT_EQ(&ZendrelGetPlugInResources().definition, def);
 }
 
 // The string tables as the host registers them: every key resolves.
@@ -389,6 +389,23 @@ TEST(PlugInHostLoad, HostRegistersTheModule) {
   PlugInManager::Get().UnloadAll();
   EXPECT_FALSE(registry.IsClassKnown(kZendrelEventDataBoss));
   EXPECT_FALSE(StringTables::Translate(kZendrelSetJavaScriptCmdStringKey, text));
+}
+
+}  // namespace
+
+namespace {
+
+// Page items carry the record, the temporary store and the script handler
+// through the add-in to their common parent class.
+TEST(PlugInResources, PageItemsCarryTheRecord) {
+  const PlugInDefinition* def = ZendrelGetPlugInDefinition();
+  std::map<uint32, uint32> bindings;
+  for (const AddInDefinition& a : def->addIns)
+    if (a.classID == kZendrelHostPageItemBosses[0])
+      for (const InterfaceBinding& i : a.interfaces) bindings[i.iid.Get()] = i.impl.Get();
+  EXPECT_EQ(bindings[IID_IZENDRELDATA.Get()], kZendrelDataPersistImpl.Get());
+  EXPECT_EQ(bindings[IID_IZENDRELTEMPDATA.Get()], kZendrelTempDataSnapshotImpl.Get());
+  EXPECT_EQ(bindings[IID_IZENDRELSCRIPTHANDLER.Get()], kZendrelScriptHandlerImpl.Get());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "IDocument.h"
 #include "IDocumentList.h"
 #include "ISession.h"
+#include "IUndoHistory.h"
 #include "InterfacePtr.h"
 #include "database/DataBase.h"
 #include "database/DataBaseFile.h"
@@ -135,7 +136,16 @@ void DocumentManager::CloseDocument(IDocument* doc) {
     }
     SetFront(next);
   }
+  // The undo history observes every database it recorded steps for; it must
+  // let go before the database dies.
+  ForgetUndoHistoryOf(closing.get());
   closing.reset();
+}
+
+void DocumentManager::ForgetUndoHistoryOf(IDataBase* db) {
+  ISession* session = GetExecutionContextSession();
+  if (!session || !db) return;
+  if (InterfacePtr<IUndoHistory> history(session, IID_IUNDOHISTORY); history) history->ForgetDataBase(db);
 }
 
 void DocumentManager::CloseAll() {

@@ -41,6 +41,8 @@ class DocumentManager {
   // becomes the most recently opened remaining one.
   void CloseDocument(IDocument* doc);
   void CloseAll();
+  // Tells the session's undo history that `db` is going away.
+  static void ForgetUndoHistoryOf(IDataBase* db);
 
   DataBase* FindDataBase(const IDocument* doc) const;
 

@@ -111,6 +111,7 @@ void HostSession::TearDown() {
   // session's own objects, and the plug-ins last, once nothing of theirs lives.
   if (fDocuments) fDocuments->CloseAll();
   if (fUtils) std::exchange(fUtils, nullptr)->Release();
+  DocumentManager::ForgetUndoHistoryOf(fWorkspace.get());
   fWorkspace.reset();
   if (fApplication) std::exchange(fApplication, nullptr)->Release();
   if (fSession) std::exchange(fSession, nullptr)->Release();
