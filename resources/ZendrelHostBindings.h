@@ -16,6 +16,7 @@
 #include "IScriptProvider.h"
 #include "IServiceProvider.h"
 #include "LayoutIDs.h"
+#include "ScriptingIDs.h"
 #include "ZZTypes.h"
 
 // ---------------------------------------------------------------------------
@@ -27,7 +28,7 @@ constexpr ClassID kZendrelHostDocumentListBoss = kDocumentListBoss;
 constexpr ClassID kZendrelHostDocumentBoss = kDocumentBoss;
 constexpr ClassID kZendrelHostUtilsBoss = kUtilsBoss;
 // The application's scripting object (`app` in JavaScript).
-constexpr ClassID kZendrelHostAppScriptingBoss = kInvalidClass;
+constexpr ClassID kZendrelHostAppScriptingBoss = kAppScriptingBoss;
 // The page item bosses (frames, groups, ...). Add-ins to a common parent
 // class reach every page item class derived from it.
 constexpr ClassID kZendrelHostPageItemBosses[] = {kPageItemBoss};

@@ -1,0 +1,682 @@
+#include "ZendrelUtilities.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "IAsciiEncoder.h"
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IPMStream.h"
+#include "IQuotePreferences.h"
+#include "InterfacePtr.h"
+#include "UtilsBoss.h"
+#include "ZendrelFactoryList.h"
+#include "ZendrelHelper.h"
+
+ZENDREL_REGISTER_FACTORY(ZendrelUtilities, kZendrelUtilitiesImpl, kPlain);
+
+namespace {
+
+// The list syntax, in the order of the object's fields.
+const char* const kSyntaxChars[9] = {",", ";", ".", "!", "*", "?", "(", ")", "-"};
+
+#ifdef ZENDREL_CIPHER_KEY
+constexpr char kCipherKey[] = ZENDREL_CIPHER_KEY;
+#else
+// The default key: every build and installation that must read another's
+// documents and files uses this value.
+constexpr char kCipherKey[] = "Zendrel item scripts 1.0.42 - keep documents readable!";
+#endif
+static_assert(sizeof(kCipherKey) - 1 == ZendrelUtilities::kCipherKeyLength,
+              "the cipher key must have exactly 54 characters");
+
+constexpr UTF16TextChar kCR = 0x0D;
+constexpr UTF16TextChar kLF = 0x0A;
+constexpr UTF16TextChar kSpace = 0x20;
+constexpr UTF16TextChar kTab = 0x09;
+
+// Overwrites memory in a way the compiler may not drop as a dead store.
+void SecureZero(void* p, size_t n) {
+  volatile unsigned char* b = static_cast<volatile unsigned char*>(p);
+  while (n--) *b++ = 0;
+}
+
+UTF16TextChar FirstUnit(const WideString& s) { return s.IsEmpty() ? UTF16TextChar(0) : s[0]; }
+
+// The encoder of the running host, or nil.
+InterfacePtr<IAsciiEncoder> QueryEncoder() {
+  return InterfacePtr<IAsciiEncoder>(static_cast<IAsciiEncoder*>(UtilsBoss::QueryUtils(IID_IASCIIENCODER)));
+}
+
+WideString FromUnits(const std::u16string& units) { return WideString(units); }
+
+ZendrelUtilities::WordAllocator gWordAllocator = nil;
+
+uint32* AllocateWords(size_t count) {
+  if (gWordAllocator) return gWordAllocator(count);
+  return new (std::nothrow) uint32[count];
+}
+
+}  // namespace
+
+ZendrelUtilities::ZendrelUtilities(IPMUnknown* boss)
+    : CPMUnknown<IZendrelUtilities>(boss),
+      fListDelimiter(kSyntaxChars[0]),
+      fSubListDelimiter(kSyntaxChars[1]),
+      fVersionDelimiter(kSyntaxChars[2]),
+      fWildCardNot(kSyntaxChars[3]),
+      fWildCardMatchAll(kSyntaxChars[4]),
+      fWildCardMatchOne(kSyntaxChars[5]),
+      fOpenParenthesis(kSyntaxChars[6]),
+      fCloseParenthesis(kSyntaxChars[7]),
+      fEventDash(kSyntaxChars[8]) {
+  std::memset(&fBlowfish, 0, sizeof fBlowfish);
+  // The key schedule takes a writable buffer; hand it a copy that is wiped
+  // right after, so the key lives only in the read-only constant.
+  unsigned char key[kCipherKeyLength];
+  std::memcpy(key, kCipherKey, kCipherKeyLength);
+  Blowfish_Init(&fBlowfish, key, kCipherKeyLength);
+  SecureZero(key, sizeof key);
+}
+
+ZendrelUtilities::~ZendrelUtilities() { SecureZero(&fBlowfish, sizeof fBlowfish); }
+
+void ZendrelUtilities::SetWordAllocator(WordAllocator allocator) { gWordAllocator = allocator; }
+
+std::string_view ZendrelUtilities::GetCipherKey() { return std::string_view(kCipherKey, kCipherKeyLength); }
+
+BLOWFISH_CTX* ZendrelUtilities::GetBlowFishBlock() const { return &fBlowfish; }
+
+// ---------------------------------------------------------------------------
+// Lists
+
+WideString ZendrelUtilities::Trim(const WideString& text) const {
+  try {
+    int32 first = 0;
+    int32 last = text.Length();
+    while (first < last && text[first] == kSpace) ++first;
+    while (last > first && text[last - 1] == kSpace) --last;
+    return text.Substring(first, last - first);
+  } catch (const std::bad_alloc&) {
+    return WideString();
+  }
+}
+
+void ZendrelUtilities::DelimitedListToList(const WideString& list, K2Vector<WideString>& items) const {
+  items.clear();
+  int32 remaining = list.Length();
+  for (int32 i = 1; remaining > 0; ++i) {
+    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(list, fListDelimiter, i));
+    if (!item) break;
+    WideString trimmed = Trim(*item);
+    if (!trimmed.IsEmpty()) items.push_back(trimmed);
+    remaining -= item->Length() + fListDelimiter.Length();
+  }
+}
+
+void ZendrelUtilities::ListToDelimitedList(const K2Vector<WideString>& items, WideString& list) const {
+  list.clear();
+  for (int32 i = 0; i < items.size(); ++i) {
+    if (i > 0) list.Append(fListDelimiter);
+    list.Append(items[i]);
+  }
+}
+
+void ZendrelUtilities::ReplaceChar(WideString& text, UTF32TextChar from, UTF32TextChar to) const {
+  if (from == to) return;
+  text.ReplaceChar(from, to);
+}
+
+bool16 ZendrelUtilities::IsStringEqual(WideString a, WideString b, int16 flag1, int16 flag2) const {
+  PMString pa = ZendrelHelper::WideToPMString(a);
+  PMString pb = ZendrelHelper::WideToPMString(b);
+  return pa.IsEqual(pb, bool8(flag1 & 0xFF), bool8(flag2 & 0xFF)) ? kTrue : kFalse;
+}
+
+// ---------------------------------------------------------------------------
+// Wildcards
+
+bool16 ZendrelUtilities::WildCardMatch(const WideString& pattern, const WideString& text) const {
+  // A leading run of "!" negates once per "!": an even run means the pattern
+  // without it. Counting instead of recursing keeps long runs cheap.
+  const UTF16TextChar notUnit = FirstUnit(fWildCardNot);
+  int32 nots = 0;
+  while (nots < pattern.Length() && pattern[nots] == notUnit) ++nots;
+  const UTF16TextChar* p = pattern.GrabUTF16Buffer() + nots;
+  bool16 matched = WildCardMatch(p, pattern.Length() - nots, text.GrabUTF16Buffer(), text.Length());
+  return (nots % 2 == 1) ? !matched : matched;
+}
+
+bool16 ZendrelUtilities::WildCardMatch(const UTF16TextChar* pattern, int32 patternLength, const UTF16TextChar* text,
+                                       int32 textLength) const {
+  if (patternLength < 0 || textLength < 0) return kFalse;
+  if (patternLength > 0 && !pattern) return kFalse;
+  if (textLength > 0 && !text) return kFalse;
+  const UTF16TextChar all = FirstUnit(fWildCardMatchAll);
+  const UTF16TextChar one = FirstUnit(fWildCardMatchOne);
+  // Greedy scan that remembers the last "*": on a mismatch the "*" takes one
+  // more text unit and the rest of the pattern is tried again from there.
+  // Earlier stars never need revisiting, because the last star can absorb
+  // whatever they would have; that gives the answers of full backtracking in
+  // O(pattern x text) steps.
+  int32 p = 0, t = 0;
+  int32 starP = -1, starT = 0;
+  while (t < textLength) {
+    if (p < patternLength && pattern[p] == all) {
+      starP = p++;
+      starT = t;
+    } else if (p < patternLength && (pattern[p] == one || pattern[p] == text[t])) {
+      ++p;
+      ++t;
+    } else if (starP >= 0) {
+      p = starP + 1;
+      t = ++starT;
+    } else {
+      return kFalse;
+    }
+  }
+  while (p < patternLength && pattern[p] == all) ++p;
+  return p == patternLength ? kTrue : kFalse;
+}
+
+bool16 ZendrelUtilities::WildCardListMatch(const WideString& patternList, const WideString& text) const {
+  if (patternList == fWildCardMatchAll) return kTrue;
+  if (patternList.IsEmpty()) return kFalse;
+  bool16 matched = kFalse;
+  int32 remaining = patternList.Length();
+  for (int32 i = 1; !matched && remaining > 0; ++i) {
+    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(patternList, fListDelimiter, i));
+    if (!item) break;
+    WideString trimmed = Trim(*item);
+    if (!trimmed.IsEmpty()) matched = WildCardMatch(trimmed, text);
+    remaining -= item->Length() + fListDelimiter.Length();
+  }
+  return matched;
+}
+
+bool16 ZendrelUtilities::WildCardEventFilterMatch(const WideString& filter, const WideString& eventCode,
+                                                  WideString* outArgument, int16 stripDash) const {
+  if (outArgument) outArgument->clear();
+  if (filter == fWildCardMatchAll) return kTrue;
+  if (filter.IsEmpty()) return kFalse;
+  const UTF16TextChar open = FirstUnit(fOpenParenthesis);
+  const UTF16TextChar close = FirstUnit(fCloseParenthesis);
+  const UTF16TextChar dash = FirstUnit(fEventDash);
+
+  bool16 matched = kFalse;
+  WideString accumulator;
+  for (int32 i = 1; !matched; ++i) {
+    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(filter, fListDelimiter, i));
+    if (!item) break;
+    if (!accumulator.IsEmpty()) accumulator.Append(fListDelimiter);
+    accumulator.Append(*item);
+    // An argument may hold commas: gather items until its ")" has come.
+    int32 openAt = accumulator.IndexOf(open);
+    if (openAt >= 0 && accumulator.IndexOf(close, openAt + 1) < 0) continue;
+
+    WideString entry = Trim(accumulator);
+    accumulator.clear();
+    if (entry.IsEmpty()) continue;
+    WideString argument;
+    bool hasArgument = false;
+    openAt = entry.IndexOf(open);
+    if (openAt >= 0) {
+      int32 closeAt = entry.IndexOf(close, openAt + 1);
+      if (closeAt >= 0) {
+        argument = entry.Substring(openAt + 1, closeAt - openAt - 1);
+        hasArgument = true;
+        entry = Trim(entry.Substring(0, openAt));
+      }
+    }
+    if (stripDash != 0) {
+      int32 dashAt = entry.IndexOf(dash);
+      if (dashAt >= 0) entry = entry.Substring(0, dashAt);
+    }
+    matched = WildCardMatch(entry, eventCode);
+    if (matched && hasArgument && outArgument) *outArgument = argument;
+  }
+  return matched;
+}
+
+// ---------------------------------------------------------------------------
+// Script clean-up
+
+void ZendrelUtilities::CleanUpControlChars(WideString& text) const {
+  try {
+    std::u16string out;
+    out.reserve(size_t(text.Length()));
+    int32 lineEnds = 0;
+    bool crPending = false;
+    for (UTF16TextChar u : text.GetUnits()) {
+      if (u == kCR) {
+        if (crPending) ++lineEnds;
+        crPending = true;
+      } else if (u == kLF) {
+        crPending = false;  // CR LF is one line end
+        ++lineEnds;
+      } else {
+        if (crPending) ++lineEnds;
+        crPending = false;
+        out.append(size_t(lineEnds), kCR);
+        lineEnds = 0;
+        if (u >= kSpace)
+          out.push_back(u);
+        else if (u == kTab)
+          out.push_back(kSpace);
+      }
+    }
+    if (crPending) ++lineEnds;
+    out.append(size_t(lineEnds), kCR);
+    text = FromUnits(out);
+  } catch (const std::bad_alloc&) {
+    // The text stays as it was.
+  }
+}
+
+void ZendrelUtilities::CleanUpQuotes(IDocument* document, WideString& text) const {
+  if (!document) return;
+  IDataBase* db = ::GetDataBase(document);
+  InterfacePtr<IQuotePreferences> prefs;
+  if (db) prefs = InterfacePtr<IQuotePreferences>(db, db->GetRootUID(), IID_IQUOTEPREFERENCES);
+  if (!prefs) prefs = InterfacePtr<IQuotePreferences>(document, IID_IQUOTEPREFERENCES);
+  if (!prefs) return;
+
+  UTF32TextChar quotes[4] = {0, 0, 0, 0};
+  prefs->GetQuotes(quotes[0], quotes[1], quotes[2], quotes[3]);
+  try {
+    std::u16string forms[4];
+    for (int32 i = 0; i < 4; ++i) {
+      if (quotes[i] == 0) continue;
+      WideString w;
+      w.Append(quotes[i]);
+      forms[i] = w.GetUnits();
+    }
+    const std::u16string& in = text.GetUnits();
+    std::u16string out;
+    out.reserve(in.size());
+    for (size_t pos = 0; pos < in.size();) {
+      bool replaced = false;
+      for (const std::u16string& form : forms) {
+        if (!form.empty() && in.compare(pos, form.size(), form) == 0) {
+          out.push_back(u'"');
+          pos += form.size();
+          replaced = true;
+          break;
+        }
+      }
+      if (!replaced) out.push_back(in[pos++]);
+    }
+    text = FromUnits(out);
+  } catch (const std::bad_alloc&) {
+    // The text stays as it was.
+  }
+}
+
+WideString ZendrelUtilities::CompressJavaScript(const WideString& javaScript) const {
+  try {
+    const std::u16string& in = javaScript.GetUnits();
+    std::u16string out;
+    out.reserve(in.size() + 1);
+    int state = 1;
+    bool nl = false, sp = false, word = false, paren = false, semi = false;
+    auto clear = [&] { nl = sp = word = paren = semi = false; };
+    auto last = [&]() -> UTF16TextChar { return out.empty() ? UTF16TextChar(0) : out.back(); };
+    auto emit = [&](UTF16TextChar u) { out.push_back(u); };
+    // A pending line end ends the previous statement unless that one ended
+    // in ";": emitted before any unit that starts the new line, so that the
+    // rules for inserting semicolons at line ends still see it.
+    auto lineEndBefore = [&] {
+      if (nl && last() != u';') emit(kCR);
+    };
+    // "a + +b" and "a - -b" must not become "a++b" / "a--b".
+    auto separateSigns = [&](UTF16TextChar next) {
+      if ((sp || nl) && (next == u'+' || next == u'-') && last() == next) emit(kSpace);
+    };
+
+    size_t i = 0;
+    while (i < in.size()) {
+      const UTF16TextChar u = in[i];
+      bool consume = true;
+      switch (state) {
+        case 0:
+          if (u == kCR || u == kLF || u == kSpace) break;
+          nl = true;
+          sp = false;
+          consume = false;
+          state = 1;
+          break;
+        case 1:
+          switch (u) {
+            case kCR:
+            case kLF:
+              state = 0;
+              break;
+            case u'"':
+            case u'\'':
+              if (nl) emit(kCR);
+              emit(u);
+              clear();
+              state = (u == u'"') ? 2 : 4;
+              break;
+            case u'/':
+              sp = false;
+              state = 6;
+              break;
+            case kSpace:
+              if (!nl) sp = true;
+              break;
+            case u'(':
+              lineEndBefore();
+              emit(u);
+              clear();
+              paren = true;
+              break;
+            case u';':
+              lineEndBefore();
+              emit(u);
+              clear();
+              semi = true;
+              break;
+            case u')':
+            case u'[':
+            case u']':
+            case u'{':
+            case u'}':
+            case u'+':
+            case u'<':
+            case u'>':
+            case u'-':
+            case u'.':
+            case u'=':
+            case u'!':
+            case u'|':
+            case u'&':
+              if (nl && last() != u';')
+                emit(kCR);
+              else
+                separateSigns(u);
+              emit(u);
+              clear();
+              break;
+            default:
+              if (nl && !semi)
+                emit(kCR);
+              else if ((sp || nl) && word)
+                emit(kSpace);
+              emit(u);
+              clear();
+              word = true;
+              break;
+          }
+          break;
+        case 2:
+          emit(u);
+          if (u == u'"') {
+            clear();
+            state = 1;
+          } else if (u == u'\\') {
+            state = 3;
+          }
+          break;
+        case 3:
+          emit(u);
+          state = 2;
+          break;
+        case 4:
+          emit(u);
+          if (u == u'\'') {
+            clear();
+            state = 1;
+          } else if (u == u'\\') {
+            state = 5;
+          }
+          break;
+        case 5:
+          emit(u);
+          state = 4;
+          break;
+        case 6:
+          if (u == u'/') {
+            state = 7;
+          } else if (u == u'*') {
+            state = 8;
+          } else {
+            const bool afterParen = paren;
+            lineEndBefore();
+            emit(u'/');
+            emit(u);
+            clear();
+            state = afterParen ? (u == u'\\' ? 11 : 10) : 1;
+          }
+          break;
+        case 7:
+          if (u == kCR || u == kLF) state = 0;
+          break;
+        case 8:
+          if (u == u'*') state = 9;
+          break;
+        case 9:
+          if (u == u'/') {
+            sp = true;
+            state = 1;
+          } else if (u != u'*') {
+            state = 8;
+          }
+          break;
+        case 10:
+          emit(u);
+          if (u == u'\\') {
+            state = 11;
+          } else if (u == u'/') {
+            clear();
+            state = 1;
+          }
+          break;
+        case 11:
+          emit(u);
+          state = 10;
+          break;
+      }
+      if (consume) ++i;
+    }
+    return FromUnits(out);
+  } catch (const std::bad_alloc&) {
+    return WideString();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Enciphered strings
+
+uint32* ZendrelUtilities::EncryptString(const WideString& text, int32& count) const {
+  count = 0;
+  const int64 units = text.Length();
+  const int64 blocks = (4 + 2 * units + 7) / 8;
+  const int64 words = 2 * blocks;
+  if (words > int64(0x7FFFFFFF)) return nil;
+  uint32* w = AllocateWords(size_t(words));
+  if (!w) return nil;
+  std::memset(w, 0, size_t(words) * sizeof(uint32));
+  w[0] = uint32(units);
+  const std::u16string& u = text.GetUnits();
+  for (int64 k = 0; k < units; ++k) {
+    const uint32 unit = u[size_t(k)];
+    w[1 + k / 2] |= (k % 2 == 0) ? (unit << 16) : unit;
+  }
+  for (int64 b = 0; b < blocks; ++b) Blowfish_Encrypt(&fBlowfish, &w[2 * b], &w[2 * b + 1]);
+  count = int32(words);
+  return w;
+}
+
+WideString ZendrelUtilities::DecryptString(uint32* words, int32 count) const {
+  if (!words || count < 2) return WideString();
+  for (int32 b = 0; b < count / 2; ++b) Blowfish_Decrypt(&fBlowfish, &words[2 * b], &words[2 * b + 1]);
+  const int32 units = int32(words[0]);
+  // In 64 bits: 2 * (count - 1) does not fit an int32 for large counts.
+  if (units < 0 || int64(units) > 2 * (int64(count) - 1)) return WideString();
+  try {
+    std::u16string out(size_t(units), u'\0');
+    for (int32 k = 0; k < units; ++k) {
+      const uint32 w = words[1 + k / 2];
+      out[size_t(k)] = UTF16TextChar((k % 2 == 0) ? (w >> 16) : (w & 0xFFFF));
+    }
+    return FromUnits(out);
+  } catch (const std::bad_alloc&) {
+    return WideString();
+  }
+}
+
+WideString ZendrelUtilities::EncryptString(const WideString& text, int16 base85) const {
+  InterfacePtr<IAsciiEncoder> encoder = QueryEncoder();
+  if (!encoder) return WideString();
+  int32 count = 0;
+  std::unique_ptr<uint32[]> words(EncryptString(text, count));
+  if (!words) return WideString();
+  try {
+    std::vector<uchar> bytes(size_t(count) * 4);
+    for (int32 i = 0; i < count; ++i) {
+      const uint32 w = words[size_t(i)];
+      bytes[size_t(i) * 4 + 0] = uchar(w >> 24);
+      bytes[size_t(i) * 4 + 1] = uchar(w >> 16);
+      bytes[size_t(i) * 4 + 2] = uchar(w >> 8);
+      bytes[size_t(i) * 4 + 3] = uchar(w);
+    }
+    PMString encoded;
+    encoder->Encode(base85 ? IAsciiEncoder::kBase85Mode : IAsciiEncoder::kHexMode, bytes.data(),
+                    int32(bytes.size()), encoded);
+    WideString result(encoded);
+    if (base85) {
+      ReplaceChar(result, U'"', U'v');
+      ReplaceChar(result, U'\\', U'w');
+      ReplaceChar(result, U'\r', U' ');
+      ReplaceChar(result, U'\n', U' ');
+    } else if (!result.IsEmpty() && result[result.Length() - 1] == u'>') {
+      result.Remove(result.Length() - 1, 1);
+    }
+    return result;
+  } catch (const std::bad_alloc&) {
+    return WideString();
+  }
+}
+
+WideString ZendrelUtilities::DecryptString(const WideString& text, int16 base85) const {
+  InterfacePtr<IAsciiEncoder> encoder = QueryEncoder();
+  if (!encoder) return WideString();
+  try {
+    WideString copy(text);
+    int32 mode = IAsciiEncoder::kHexMode;
+    if (base85) {
+      ReplaceChar(copy, U'v', U'"');
+      ReplaceChar(copy, U'w', U'\\');
+      mode = IAsciiEncoder::kBase85Mode;
+    } else {
+      copy.Append(u'>');
+    }
+    int32 byteCount = 0;
+    std::unique_ptr<uchar[]> bytes(encoder->Decode(mode, ZendrelHelper::WideToPMString(copy), byteCount));
+    if (!bytes || byteCount < 0) return WideString();
+    const int32 count = byteCount / 4;
+    if (count < 2) return WideString();
+    std::vector<uint32> words(static_cast<size_t>(count));
+    for (int32 i = 0; i < count; ++i) {
+      const uchar* b = &bytes[size_t(i) * 4];
+      words[size_t(i)] = (uint32(b[0]) << 24) | (uint32(b[1]) << 16) | (uint32(b[2]) << 8) | uint32(b[3]);
+    }
+    return DecryptString(words.data(), count);
+  } catch (const std::bad_alloc&) {
+    return WideString();
+  }
+}
+
+void ZendrelUtilities::ReadWriteEncryptedString(IPMStream* stream, WideString& text) const {
+  if (!stream) return;
+  if (stream->IsReading()) {
+    text.clear();
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood) return;
+    int32 count = 0;
+    stream->XferInt32(count);
+    if (stream->GetStreamState() != IPMStream::kStreamStateGood || count <= 0) return;
+    try {
+      // The words are read in chunks as the stream delivers them, so a
+      // damaged count never makes a large allocation.
+      std::vector<uint32> words;
+      const int64 remaining = stream->BytesRemaining();
+      const int64 deliverable = remaining >= 0 ? remaining / 4 : int64(1024);
+      words.reserve(size_t(std::min<int64>(int64(count), deliverable)));
+      for (int32 i = 0; i < count; ++i) {
+        uint32 w = 0;
+        stream->XferInt32(w);
+        if (stream->GetStreamState() != IPMStream::kStreamStateGood) return;
+        words.push_back(w);
+      }
+      text = DecryptString(words.data(), count);
+    } catch (const std::bad_alloc&) {
+      stream->SetStreamState(IPMStream::kStreamStateFailure);
+    }
+  } else {
+    int32 count = 0;
+    std::unique_ptr<uint32[]> words(EncryptString(text, count));
+    if (!words) {
+      // Keep the stream in step for readers, and tell the writer the string
+      // was not stored.
+      int32 none = 0;
+      stream->XferInt32(none);
+      stream->SetStreamState(IPMStream::kStreamStateFailure);
+      return;
+    }
+    stream->XferInt32(count);
+    for (int32 i = 0; i < count; ++i) stream->XferInt32(words[size_t(i)]);
+  }
+}
+
+bool16 ZendrelUtilities::HexEncodeString(WideString& text) {
+  std::u16string out;
+  out.reserve(size_t(text.Length()) * 4);
+  for (UTF16TextChar u : text.GetUnits()) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04X", unsigned(u));
+    for (int k = 0; k < 4; ++k) out.push_back(UTF16TextChar(digits[k]));
+  }
+  text = FromUnits(out);
+  return kTrue;
+}
+
+bool16 ZendrelUtilities::HexDecodeString(WideString& text) {
+  const std::u16string copy = text.GetUnits();
+  std::u16string out;
+  const size_t length = copy.size();
+  bool invalid = false;
+  for (size_t pos = 0; pos < length && !invalid; pos += 4) {
+    uint32 value = 0;
+    for (size_t j = pos; j < pos + 4 && j < length; ++j) {
+      const UTF16TextChar c = copy[j];
+      uint32 digit;
+      if (c >= u'0' && c <= u'9')
+        digit = uint32(c - u'0');
+      else if (c >= u'A' && c <= u'F')
+        digit = uint32(c - u'A' + 10);
+      else if (c >= u'a' && c <= u'f')
+        digit = uint32(c - u'a' + 10);
+      else {
+        invalid = true;
+        break;
+      }
+      value = value * 16 + digit;
+    }
+    out.push_back(UTF16TextChar(value & 0xFFFF));
+  }
+  text = FromUnits(out);
+  return (!invalid && length % 4 == 0) ? kTrue : kFalse;
+}
+
+// ---------------------------------------------------------------------------
+// Launching
+
+int32 ZendrelUtilities::LaunchWith(const WideString&, const WideString&, int32) const { return kFailure; }
+
+void ZendrelUtilities::Sleep(const PMReal&, int16) const {}
