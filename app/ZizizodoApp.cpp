@@ -5,16 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
-#include "IIdleTaskMgr.h"
+#include "DocumentInspector.h"
+#include "IDFile.h"
+#include "IDocument.h"
 #include "IPlugInList.h"
-#include "ISession.h"
-#include "InterfacePtr.h"
-#include "SessionClock.h"
 #include "ZZHost.h"
+#include "app_scripting/IdleTime.h"
 #include "objects/PlugInManager.h"
 #include "scripting/JavaScriptManager.h"
+#include "session/DocumentManager.h"
 
 namespace {
 
@@ -166,27 +168,36 @@ bool ZizizodoApp::AttachDebugger(JavaScriptEngine& engine) {
 }
 
 void ZizizodoApp::RunIdleUntilQuiet() {
-  // Lets virtual time pass with the idle tasks running until no task is due
-  // within the bound. The bound keeps a task that always asks again from
-  // holding the app for ever.
-  ISession* session = GetExecutionContextSession();
-  if (!session) return;
-  InterfacePtr<IIdleTaskMgr> idle(session, PMIID(IIdleTaskMgr::kDefaultIID));
-  if (!idle) return;
+  // The bound keeps a task that always asks again from holding the app for
+  // ever.
   constexpr int64 kQuietBoundMs = 10000;
-  int64 elapsed = 0;
-  idle->RunIdle(1);
-  while (elapsed < kQuietBoundMs) {
-    int64 wait = idle->GetMillisecondsToNextTask();
-    if (wait < 0 || elapsed + wait > kQuietBoundMs) break;
-    if (wait == 0) wait = 1;
-    SessionClock::Advance(uint64(wait));
-    elapsed += wait;
-    idle->RunIdle(1);
-  }
+  IdleTime::RunUntilQuiet(kQuietBoundMs);
 }
 
 int ZizizodoApp::Inspect() {
-  std::fprintf(stderr, "zizizodo: inspecting documents is not available in this build\n");
-  return 2;
+  // The file is checked before the host starts so that a missing file is told
+  // apart from a damaged one; the document is opened without any command or
+  // signal and never saved, so inspecting leaves the file as it was.
+  if (access(fOptions.target.c_str(), R_OK) != 0) {
+    std::fprintf(stderr, "zizizodo: cannot read document %s\n", fOptions.target.c_str());
+    return 1;
+  }
+  if (!StartHost()) return 2;
+  int status = 0;
+  DocumentManager* docs = DocumentManager::Get();
+  std::string error;
+  IDocument* doc = docs ? docs->OpenDocument(IDFile(fOptions.target), &error) : nil;
+  if (!doc) {
+    std::fprintf(stderr, "zizizodo: %s\n", error.empty() ? "the host cannot open documents" : error.c_str());
+    status = 1;
+  } else {
+    DocumentInspector(std::cout).List(doc, fOptions.target);
+    std::cout.flush();
+    docs->CloseDocument(doc);
+  }
+  if (!ZZHost::Shutdown(&error)) {
+    std::fprintf(stderr, "zizizodo: %s\n", error.c_str());
+    if (status == 0) status = 1;
+  }
+  return status;
 }

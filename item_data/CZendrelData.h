@@ -1,9 +1,10 @@
 // CZendrelData: what the two script-record implementations share. It owns the
 // record's fields (JavaScript, event filter, subject script tag expression,
 // component ID, the two flags, the keyed data store, the context-menu
-// description) and answers every getter; the setters, the script tag and the
-// stream routine are the implementations' own (ZendrelDataPersist marks
-// itself changed for the host, ZendrelData only assigns).
+// description) and answers every getter. It also holds the record's stream
+// form, versions 1 to 8, which both implementations use; the setters and the
+// script tag are the implementations' own (ZendrelDataPersist marks itself
+// changed for the host, ZendrelData only assigns).
 //
 // The data store is kept in ascending key order with unique keys; an absent
 // key reads as fEmptyScriptData, a value that lives as long as the plug-in
@@ -15,6 +16,8 @@
 #include "CPMUnknown.h"
 #include "IZendrelData.h"
 #include "ZendrelLinkage.h"
+
+class IZendrelUtilities;
 
 class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
  public:
@@ -55,6 +58,21 @@ class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
   int16 GetUseDebugger() const override { return fUseDebugger; }
   void RegisterDataStoreChange() override { fGroupedEventsCache = kGroupedEventsUnknown; }
 
+  // Reads or writes the record's stream form, as the stream's direction says.
+  // Writing uses the layout of the version the record holds, or of the
+  // current version when forceCurrentVersion is set (the record keeps its
+  // own); compressScript writes the compressed script while the record keeps
+  // the text. Reading first resets every field to its default (the data
+  // store only when keepDataStore is 0; with it set the stream's records are
+  // consumed and dropped), stores the version read, and picks the layout by
+  // version thresholds, so an unknown version is never an error. A stream
+  // that ends or is damaged inside the record stops the reading: the fields
+  // read whole keep their values, the rest keep their defaults. Counts are
+  // never trusted. Nothing is reported and the record is not marked; the
+  // persistent record's own override adds that.
+  void ReadWriteStream(IPMStream* stream, int16 forceCurrentVersion, int16 compressScript,
+                       int16 keepDataStore) override;
+
   // State the record stream reads and writes besides the fields above.
   int16 GetRecordFormatVersion() const { return fRecordFormatVersion; }
   void SetRecordFormatVersion(int16 version) { fRecordFormatVersion = version; }
@@ -70,6 +88,11 @@ class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
   // inserts at the key's lower bound, so the store stays ordered and unique.
   void PutRecord(const WideString& key, const ScriptData& value);
   static bool16 StoresEqual(const DataStore& a, const DataStore& b);
+
+  // The two directions of ReadWriteStream.
+  void ReadRecord(IPMStream* stream, const IZendrelUtilities* utils, int16 keepDataStore);
+  void WriteRecord(IPMStream* stream, const IZendrelUtilities* utils, int16 forceCurrentVersion,
+                   int16 compressScript);
 
   WideString fComponentID;
   DataStore fDataStore;

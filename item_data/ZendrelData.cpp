@@ -18,9 +18,3 @@ void ZendrelData::SetDataStoreRecord(const ScriptData& value, const WideString& 
   RegisterDataStoreChange();
   PutRecord(key, value);
 }
-
-void ZendrelData::ReadWriteStream(IPMStream* /*stream*/, int16 /*forceCurrentVersion*/, int16 /*compressScript*/,
-                                  int16 /*keepDataStore*/) {
-  // The record's stream form comes with the record stream; until then the
-  // plain record transfers nothing and leaves the stream as it was.
-}

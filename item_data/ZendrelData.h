@@ -1,7 +1,8 @@
 // ZendrelData: the plain script record, a value carrier: the item-data
 // commands take their new values from it and the stand-alone script object
 // keeps its record in it. Its setters only assign; nothing is marked for the
-// host and nothing is saved. It keeps a script tag of its own.
+// host and nothing is saved. It keeps a script tag of its own. Its stream
+// form is the shared one of CZendrelData, without any upgrade or mark.
 #pragma once
 
 #include "CZendrelData.h"
@@ -24,8 +25,6 @@ class ZENDREL_LOCAL ZendrelData : public CZendrelData {
     fSubjectScriptTagExpression = expression;
   }
   void SetUseDebugger(int16 useDebugger) override { fUseDebugger = useDebugger; }
-  void ReadWriteStream(IPMStream* stream, int16 forceCurrentVersion, int16 compressScript,
-                       int16 keepDataStore) override;
 
  private:
   WideString fScriptTag;

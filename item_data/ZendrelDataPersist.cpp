@@ -1,5 +1,6 @@
 #include "ZendrelDataPersist.h"
 
+#include "IPMStream.h"
 #include "IScript.h"
 #include "InterfacePtr.h"
 #include "PMString.h"
@@ -99,15 +100,24 @@ void ZendrelDataPersist::SetScriptTag(const WideString& scriptTag) {
   script->SetTag(PMString(scriptTag, PMString::kDontTranslate));
 }
 
-void ZendrelDataPersist::ReadWriteStream(IPMStream* /*stream*/, int16 /*forceCurrentVersion*/,
-                                         int16 /*compressScript*/, int16 /*keepDataStore*/) {
-  // The record's stream form, and the upgrade of a record read from a stream
-  // to the current version, come with the record stream; until then the
-  // record transfers nothing, so a stream is left exactly as it was.
+// Callers that load a record (a scripted plug-in file, a reload in place)
+// want it upgraded at once: its version becomes the current one and the host
+// is told the record changed. The newer host is told before the fields are
+// replaced, so that its undo keeps the record as it was.
+void ZendrelDataPersist::ReadWriteStream(IPMStream* stream, int16 forceCurrentVersion, int16 compressScript,
+                                         int16 keepDataStore) {
+  const bool reading = stream && stream->IsReading();
+  if (reading) WillChange();
+  CZendrelData::ReadWriteStream(stream, forceCurrentVersion, compressScript, keepDataStore);
+  if (!reading) return;
+  fRecordFormatVersion = kCurrentRecordFormatVersion;
+  DidChange();
 }
 
-void ZendrelDataPersist::ReadWrite(IPMStream* /*stream*/, ImplementationID /*prop*/) {
-  // Saving and loading with the object run the record stream (current
-  // layout not forced, script not compressed, data store not kept), which
-  // comes with the record stream; until then nothing is transferred.
+// Saving and loading with the object, and the newer host's undo images. A
+// record loaded here keeps the version it was read with, and is written back
+// in that layout, until its next change; nothing is marked, since the host
+// itself is the one transferring the record.
+void ZendrelDataPersist::ReadWrite(IPMStream* stream, ImplementationID /*prop*/) {
+  CZendrelData::ReadWriteStream(stream, 0, 0, 0);
 }

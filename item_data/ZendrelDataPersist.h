@@ -26,10 +26,14 @@ class ZENDREL_LOCAL ZendrelDataPersist : public CZendrelData {
   void SetScriptTag(const WideString& scriptTag) override;
   void SetSubjectScriptTagExpression(const WideString& expression) override;
   void SetUseDebugger(int16 useDebugger) override;
+  // The shared stream form; a record read this way is upgraded to the
+  // current version and marked changed (the newer host is told first).
   void ReadWriteStream(IPMStream* stream, int16 forceCurrentVersion, int16 compressScript,
                        int16 keepDataStore) override;
 
-  // The host's save and load routine for this implementation.
+  // The host's save and load routine for this implementation, also used for
+  // the newer host's undo images: the stream form with no flags, and no
+  // upgrade or mark, so a loaded record keeps the version it was saved in.
   void ReadWrite(IPMStream* stream, ImplementationID prop) override;
 
  private:

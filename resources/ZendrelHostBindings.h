@@ -33,16 +33,16 @@ constexpr ClassID kZendrelHostAppScriptingBoss = kAppScriptingBoss;
 // class reach every page item class derived from it.
 constexpr ClassID kZendrelHostPageItemBosses[] = {kPageItemBoss};
 // The document commands the plug-in may hold back and issue again.
-constexpr ClassID kZendrelHostCloseDocCmdBoss = kInvalidClass;
+constexpr ClassID kZendrelHostCloseDocCmdBoss = kCloseDocCmdBoss;
 constexpr ClassID kZendrelHostSaveDocCmdBoss = kSaveDocCmdBoss;
-constexpr ClassID kZendrelHostSaveAsDocCmdBoss = kInvalidClass;
-constexpr ClassID kZendrelHostSaveACopyCmdBoss = kInvalidClass;
+constexpr ClassID kZendrelHostSaveAsDocCmdBoss = kSaveAsDocCmdBoss;
+constexpr ClassID kZendrelHostSaveACopyCmdBoss = kSaveACopyDocCmdBoss;
 constexpr ClassID kZendrelHostQuitCmdBoss = kQuitCmdBoss;
 constexpr ClassID kZendrelHostQuitWithoutSaveCmdBoss = kQuitWithoutSaveCmdBoss;
 // The selection: the abstract (integrator) selection boss and the layout
 // concrete-selection boss.
-constexpr ClassID kZendrelHostIntegratorSelectionBoss = kInvalidClass;
-constexpr ClassID kZendrelHostLayoutSelectionBoss = kInvalidClass;
+constexpr ClassID kZendrelHostIntegratorSelectionBoss = kIntegratorSelectionBoss;
+constexpr ClassID kZendrelHostLayoutSelectionBoss = kLayoutSelectionBoss;
 
 // Parent classes of the plug-in's own bosses (kInvalidClass: none).
 constexpr ClassID kZendrelHostCommandParentBoss = kInvalidClass;
@@ -69,11 +69,11 @@ constexpr PMIID kZendrelHostSelectionExtensionIID = kInvalidInterfaceID;
 // implementations that serve them.
 
 constexpr PMIID kZendrelHostStringDataIID = IID_ISTRINGDATA;      // event code of the run commands
-constexpr ImplementationID kZendrelHostStringDataImpl = kInvalidImpl;
+constexpr ImplementationID kZendrelHostStringDataImpl = kStringDataImpl;
 constexpr PMIID kZendrelHostInt16DataIID = IID_IBOOLDATA;         // skip-access flag of the run command
-constexpr ImplementationID kZendrelHostInt16DataImpl = kInvalidImpl;
+constexpr ImplementationID kZendrelHostInt16DataImpl = kBoolDataImpl;
 constexpr PMIID kZendrelHostFileDataIID = IID_ICOMMANDFILEDATA;   // folder of the load-scripted-plug-ins command
-constexpr ImplementationID kZendrelHostFileDataImpl = kInvalidImpl;
+constexpr ImplementationID kZendrelHostFileDataImpl = kCommandFileDataImpl;
 
 // ---------------------------------------------------------------------------
 // Host service IDs the plug-in's bosses provide.

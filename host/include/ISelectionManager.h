@@ -19,7 +19,7 @@ class ISelectionManager : public IPMUnknown {
   enum { kDefaultIID = 0x1D05 };
   enum SelectionMode : int32 { kReplace = 0, kAddTo = 1 };
 
-  // Selects page items of one document (the list's database); kReplace
+  // Selects page items of one open document (the list's database); kReplace
   // replaces that document's selection. Items that are not page items of
   // the database are left out. Answers whether the selection changed.
   virtual bool16 SelectItems(const UIDList& items, SelectionMode mode = kReplace) = 0;

@@ -74,8 +74,12 @@ TEST(ProcessManagerTest, EndedProcessesReadAsGone) {
   spec.launchedProcess = &psn;
   ASSERT_EQ(LSOpenFromRefSpec(&spec, nullptr), noErr);
   ASSERT_TRUE(WaitUntil([&] { return ProcessHasEnded(psn); }));
-  // Reaped, not left as a zombie of this process.
-  EXPECT_EQ(StateOf(pid_t(psn.lowLongOfPSN)), '\0');
+  // Reaped, not left as a zombie of this process: the child may turn into a
+  // zombie just after a lookup reaped, so the next lookup reaps it.
+  EXPECT_TRUE(WaitUntil([&] {
+    ProcessHasEnded(psn);
+    return StateOf(pid_t(psn.lowLongOfPSN)) == '\0';
+  }));
   EXPECT_EQ(SetFrontProcess(&psn), procNotFound);
 
   const ProcessSerialNumber never{0, 0x3FFFFFF0};  // above any pid this system hands out

@@ -326,7 +326,8 @@ TEST_F(ScriptingModelTest, NestedRunsShareTheGlobals) {
 
 TEST_F(ScriptingModelTest, RunnersRunTextAndReportErrorsPerFlag) {
   InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
-  InterfacePtr<IScriptRunner> runner(utils->QueryScriptManager(kJavaScriptManagerBoss), IID_ISCRIPTRUNNER);
+  InterfacePtr<IScriptManager> manager(utils->QueryScriptManager(kJavaScriptManagerBoss));
+  InterfacePtr<IScriptRunner> runner(manager, IID_ISCRIPTRUNNER);
   InterfacePtr<IRunScriptUtils> run(UtilsBoss::QueryUtils<IRunScriptUtils>());
   ASSERT_TRUE(runner);
   ASSERT_TRUE(run);

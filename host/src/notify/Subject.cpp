@@ -60,13 +60,18 @@ int32 Subject::CountObservers(const PMIID& protocol) const {
 }
 
 void Subject::Change(ClassID theChange, const PMIID& protocol, void* changedBy) {
+  ChangeOnBehalfOf(this, theChange, protocol, changedBy);
+}
+
+void Subject::ChangeOnBehalfOf(ISubject* origin, ClassID theChange, const PMIID& protocol, void* changedBy) {
+  if (!origin) origin = this;
   std::vector<AttachmentPtr> targets;
   for (const AttachmentPtr& a : fAttachments)
     if (a->protocol == protocol) targets.push_back(a);
   for (const AttachmentPtr& a : targets) {
     // Detached (or the subject gone) since the delivery began.
     if (!a->alive) continue;
-    a->observer->Update(theChange, this, protocol, changedBy);
+    a->observer->Update(theChange, origin, protocol, changedBy);
   }
 }
 

@@ -23,6 +23,9 @@ class Subject final : public CPMUnknown<ISubject> {
   bool16 IsAttached(IObserver* observer, const PMIID& protocol, const PMIID& observerIID) const override;
   int32 CountObservers(const PMIID& protocol) const override;
   void Change(ClassID theChange, const PMIID& protocol, void* changedBy) override;
+  // Delivers a change to this subject's observers as coming from `origin`
+  // (a document relays its text containers' edits this way).
+  void ChangeOnBehalfOf(ISubject* origin, ClassID theChange, const PMIID& protocol, void* changedBy);
 
   // A CObserver that is going away: drop all its attachments.
   void ForgetObserver(CObserver* observer);

@@ -59,7 +59,18 @@ void Boss::Release() const {
   if (--fRefCount <= 0 && fDB == nil) delete this;
 }
 
-void Boss::DestroyFromDataBase() { delete this; }
+void Boss::DestroyFromDataBase() {
+  // Still referenced outside the database (a running script, a queued event):
+  // the boss leaves the database and lives on, detached, until the last
+  // Release; deleting it now would leave those holders with a dangling pointer.
+  if (fRefCount > 1) {
+    fDB = nil;
+    fUID = kInvalidUID;
+    --fRefCount;
+    return;
+  }
+  delete this;
+}
 
 ImplBase* Boss::GetImplementationForIID(PMIID iid, bool create) const {
   ImplementationID id = ClassRegistry::Get().FindBinding(fClass, iid);

@@ -165,6 +165,9 @@ void PushNamedFunction(duk_context* ctx, duk_c_function fn, duk_idx_t nargs, con
 // ---- proxy traps: [target key (value) receiver]
 
 duk_ret_t TrapGet(duk_context* ctx) {
+  // Index keys (p[0]) reach the traps as numbers; they name the same
+  // property as their string form.
+  if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1);
   if (duk_is_symbol(ctx, 1) || !duk_is_string(ctx, 1)) {
     duk_push_undefined(ctx);
     return 1;
@@ -219,6 +222,9 @@ duk_ret_t TrapGet(duk_context* ctx) {
 }
 
 duk_ret_t TrapSet(duk_context* ctx) {
+  // Index keys (p[0]) reach the traps as numbers; they name the same
+  // property as their string form.
+  if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1);
   if (duk_is_symbol(ctx, 1) || !duk_is_string(ctx, 1)) {
     duk_push_false(ctx);
     return 1;
@@ -240,6 +246,9 @@ duk_ret_t TrapSet(duk_context* ctx) {
 }
 
 duk_ret_t TrapHas(duk_context* ctx) {
+  // Index keys (p[0]) reach the traps as numbers; they name the same
+  // property as their string form.
+  if (duk_is_number(ctx, 1)) duk_to_string(ctx, 1);
   if (duk_is_symbol(ctx, 1) || !duk_is_string(ctx, 1)) {
     duk_push_false(ctx);
     return 1;

@@ -1,0 +1,137 @@
+#include "DocumentInspector.h"
+
+#include <cstdio>
+
+#include "IDataBase.h"
+#include "IDocument.h"
+#include "IHierarchy.h"
+#include "IItemGeometry.h"
+#include "IScript.h"
+#include "ItemBounds.h"
+#include "ITextContent.h"
+#include "InterfacePtr.h"
+#include "LayoutIDs.h"
+#include "layout/LayoutUtils.h"
+// The plug-in's record interface: only its layout is used here, through the
+// interface the loaded plug-in module puts on page items.
+#include "../include/IZendrelData.h"
+
+namespace {
+
+const char* KindName(ClassID cls) {
+  switch (cls.Get()) {
+    case kRectangleBoss.Get(): return "Rectangle";
+    case kOvalBoss.Get(): return "Oval";
+    case kTextFrameBoss.Get(): return "TextFrame";
+    case kGroupBoss.Get(): return "Group";
+    default: return "PageItem";
+  }
+}
+
+// A string in double quotes, with line breaks, tabs, quotes and backslashes
+// escaped so that every field stays on one line.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      default: out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Number(PMReal v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+// The first line of a script and how many lines it has; "\r\n", "\r" and
+// "\n" all end a line (scripts keep the line ends they were written with).
+std::string FirstLine(const std::string& text, size_t* lineCount) {
+  size_t lines = 0;
+  size_t firstEnd = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    if (firstEnd == std::string::npos) firstEnd = i;
+    ++lines;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  // A last line without a line end still counts.
+  const char last = text.empty() ? '\n' : text.back();
+  if (last != '\r' && last != '\n') ++lines;
+  *lineCount = lines;
+  return firstEnd == std::string::npos ? text : text.substr(0, firstEnd);
+}
+
+}  // namespace
+
+void DocumentInspector::List(IDocument* doc, const std::string& title) {
+  IDataBase* db = doc ? doc->GetDocumentDataBase() : nil;
+  if (!db) return;
+  fOut << "document " << title << "\n";
+  fCount = 0;
+  const UIDList top = LayoutUtils::TopLevelItems(db);
+  for (int32 i = 0; i < top.Length(); ++i) ListItem(db, top[i], 1);
+  fOut << fCount << (fCount == 1 ? " item" : " items") << "\n";
+}
+
+void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
+  // Depth is bounded so that a damaged hierarchy with a cycle cannot recurse
+  // without end.
+  constexpr int kMaxDepth = 64;
+  if (depth > kMaxDepth || !LayoutUtils::IsPageItem(db, item)) return;
+  ++fCount;
+  const std::string indent(size_t(depth) * 2, ' ');
+  fOut << indent << "item " << item.Get() << " " << KindName(db->GetClass(item));
+  if (InterfacePtr<IScript> script(db, item, IID_ISCRIPT); script)
+    fOut << " label " << Quoted(script->GetTag().GetUTF8String());
+  if (InterfacePtr<IItemGeometry> geometry(db, item, PMIID(IItemGeometry::kDefaultIID)); geometry) {
+    const ItemBounds b = geometry->GetBounds();
+    fOut << " bounds [" << Number(b.top) << ", " << Number(b.left) << ", " << Number(b.bottom) << ", "
+         << Number(b.right) << "]";
+  }
+  fOut << "\n";
+  const std::string inner = indent + "  ";
+  if (UID container = LayoutUtils::TextContainerOf(db, item); container != kInvalidUID) {
+    if (InterfacePtr<ITextContent> text(db, container, PMIID(ITextContent::kDefaultIID)); text)
+      fOut << inner << "text " << Quoted(text->GetText().GetUTF8String()) << "\n";
+  }
+  ListScriptRecord(db, item, inner);
+  if (InterfacePtr<IHierarchy> hierarchy(db, item, PMIID(IHierarchy::kDefaultIID)); hierarchy) {
+    for (int32 i = 0; i < hierarchy->GetChildCount(); ++i) ListItem(db, hierarchy->GetChildUID(i), depth + 1);
+  }
+}
+
+void DocumentInspector::ListScriptRecord(IDataBase* db, UID item, const std::string& indent) {
+  InterfacePtr<IScript> script(db, item, IID_ISCRIPT);
+  if (!script) return;
+  InterfacePtr<IZendrelData> record(script.get(), PMIID(IZendrelData::kDefaultIID));
+  if (!record) return;
+  const std::string filter = record->GetEventFilter().GetUTF8String();
+  const std::string js = record->GetJavaScript().GetUTF8String();
+  const std::string tagExpression = record->GetSubjectScriptTagExpression().GetUTF8String();
+  const std::string component = record->GetComponentID().GetUTF8String();
+  const DataStore& store = record->GetDataStore();
+  // Every page item carries the interface; only one with content is worth
+  // listing.
+  if (filter.empty() && js.empty() && tagExpression.empty() && component.empty() && store.empty()) return;
+  size_t lines = 0;
+  const std::string first = FirstLine(js, &lines);
+  fOut << indent << "script record\n";
+  fOut << indent << "  event filter " << Quoted(filter) << "\n";
+  fOut << indent << "  JavaScript " << Quoted(first);
+  if (lines > 1) fOut << " (" << lines << " lines)";
+  fOut << "\n";
+  fOut << indent << "  subject tag expression " << Quoted(tagExpression) << "\n";
+  fOut << indent << "  component ID " << Quoted(component) << "\n";
+  fOut << indent << "  data-store keys";
+  if (store.empty()) fOut << " (none)";
+  for (const auto& entry : store) fOut << " " << Quoted(entry.Key().GetUTF8String());
+  fOut << "\n";
+}

@@ -1,0 +1,7 @@
+#include "doccommands/CloseDocCmd.h"
+
+void CloseDocCmd::Do() {
+  IDocument* doc = ItemDocument();
+  if (!doc) return Fail("cannot close: the document is not open");
+  CloseNow(doc);
+}

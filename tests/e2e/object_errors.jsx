@@ -1,0 +1,19 @@
+// Host objects refuse what they cannot do with a JavaScript error that says
+// why; the script can catch it and go on.
+function attempt(what, f) {
+  try {
+    f();
+    $.writeln(what + ": accepted");
+  } catch (e) {
+    $.writeln(what + ": " + e.message);
+  }
+}
+var doc = app.documents.add();
+var box = doc.rectangles.add([0, 0, 10, 10]);
+attempt("read-only property", function () { app.name = "other"; });
+attempt("bounds with three numbers", function () { box.geometricBounds = [1, 2, 3]; });
+attempt("bounds upside down", function () { doc.ovals.add([10, 10, 0, 0]); });
+attempt("group of nothing", function () { doc.groups.add([]); });
+box.remove();
+attempt("removed item", function () { return box.label; });
+$.writeln("still running, items " + doc.pageItems.length);

@@ -1,0 +1,340 @@
+// The document monitor's queue: filtering, merging, due times, priority
+// order, forced and held passes, stale entries, deleted sources, the undo
+// step of a pass and the bound on one pass.
+#include "CmdUtils.h"
+#include "IUndoHistory.h"
+#include "MonitorTestHost.h"
+
+namespace montest {
+namespace {
+
+constexpr int32 kModified = 2, kSubjectModified = 3, kSelected = 6, kSubjectSelected = 7,
+                kDocLoaded = 14;
+
+std::vector<int32> RunIDs() {
+  std::vector<int32> ids;
+  for (const ScriptRun& r : gRuns) ids.push_back(r.eventID);
+  return ids;
+}
+
+class EventQueueTest : public MonitorFixture {
+ protected:
+  void SetUp() override {
+    MonitorFixture::SetUp();
+    if (HasFatalFailure()) return;
+    if (!QueueAvailable()) GTEST_SKIP() << "event records, translator or repository not built yet";
+  }
+};
+
+TEST_F(EventQueueTest, ClosedSchedulerOrNegativePriorityQueuesNothing) {
+  const UID a = NewItem();
+  fMonitor->CloseScheduler();
+  Schedule(a, a, kModified);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+  fMonitor->OpenScheduler();
+  Schedule(a, a, kModified, "", 0, -1);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+  Schedule(a, a, kModified, "", 0, 0);
+  EXPECT_FALSE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, RefusedForUnregisteredOrRecordlessItems) {
+  const UID a = NewItem();
+  const UID unregistered = fDB->NewUID(kItemBoss);
+  const UID bare = fDB->NewUID(kBareBoss);
+  Schedule(unregistered, unregistered, kModified);
+  Schedule(a, unregistered, kModified);
+  Schedule(unregistered, a, kModified);
+  Schedule(bare, a, kModified);
+  Schedule(a, bare, kModified);
+  Schedule(a, UID(999999), kModified);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, HandlerRefusalQueuesNothing) {
+  const UID a = NewItem();
+  Handler(a)->SetEventEnabled(kModified, kFalse);
+  Schedule(a, a, kModified);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, TwoTextEditsMergeIntoOneEntryDueAfterTheSecond) {
+  const UID a = NewItem("modified*");
+  Schedule(a, a, kModified, "-text", 3000);
+  SessionClock::Advance(1000);
+  const uint64 before = SessionClock::Peek();
+  Schedule(a, a, kModified, "-text", 3000);
+  ASSERT_EQ(QueueLength(), 1);
+  IZendrelEventData* e = Entry(0);
+  EXPECT_EQ(e->GetScheduledCount(), 2);
+  EXPECT_EQ(e->GetSourceUIDList().size(), 1);
+  EXPECT_GT(e->GetScheduledOnOrAfter().GetTicks(), before + 3000 * GlobalTime::kTicksPerMillisecond - 1);
+  EXPECT_LE(e->GetScheduledOnOrAfter().GetTicks(), before + 3000 * GlobalTime::kTicksPerMillisecond + 10);
+  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kModified, W("-text")));
+  EXPECT_FALSE(fMonitor->IsEventScheduled(a, a, kModified, W("")));
+}
+
+TEST_F(EventQueueTest, DifferentSourcesMergeOnlyWithGroupedEvents) {
+  const UID target = NewItem();
+  const UID s1 = NewItem(), s2 = NewItem();
+  Schedule(target, s1, kModified);
+  Schedule(target, s2, kModified);
+  EXPECT_EQ(QueueLength(), 2);
+
+  fMonitor->DeleteScheduledEvents();
+  Record(target)->SetDataStoreRecord(ScriptData(true), W("$GROUP_EVENTS$"));
+  ASSERT_TRUE(Record(target)->GetGroupedEvents());
+  Schedule(target, s1, kModified);
+  Schedule(target, s2, kModified);
+  Schedule(target, s1, kModified);
+  ASSERT_EQ(QueueLength(), 1);
+  const UIDList& sources = Entry(0)->GetSourceUIDList();
+  ASSERT_EQ(sources.size(), 2);
+  EXPECT_EQ(sources[0], s1);
+  EXPECT_EQ(sources[1], s2);
+  EXPECT_EQ(Entry(0)->GetScheduledCount(), 3);
+}
+
+TEST_F(EventQueueTest, MergeRaisesPriorityAndNeverMakesDueEarlier) {
+  const UID a = NewItem();
+  Schedule(a, a, kModified, "", 5000, 1000);
+  const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
+  Schedule(a, a, kModified, "", 0, 500);
+  EXPECT_EQ(Entry(0)->GetPriority(), 1000);
+  EXPECT_EQ(Entry(0)->GetScheduledOnOrAfter().GetTicks(), due);
+  Schedule(a, a, kModified, "", 0, 2000);
+  EXPECT_EQ(Entry(0)->GetPriority(), 2000);
+  EXPECT_EQ(QueueLength(), 1);
+}
+
+struct FilterCase {
+  const char* filter;
+  const char* sourceTag;
+  const char* suffix;
+  bool queued;
+};
+
+TEST_F(EventQueueTest, FilterDecidesWithSuffixAndTagPattern) {
+  const FilterCase cases[] = {
+      {"*", "", "", true},
+      {"", "", "", false},
+      {"modified", "", "", true},
+      {"modified", "", "-text", false},
+      {"modified-text", "", "", false},
+      {"modified-text", "", "-text", true},
+      {"modified*", "", "-text", true},
+      {"selected,modified(box*)", "boxA", "", true},
+      {"selected,modified(box*)", "frame", "", false},
+      {"selected,modified(box*)", "", "", false},
+      {"modified(*)", "", "", true},
+      {"modified(frame,box*)", "boxB", "", true},
+  };
+  for (const FilterCase& c : cases) {
+    SCOPED_TRACE(std::string(c.filter) + " / " + c.sourceTag + " / " + c.suffix);
+    const UID target = NewItem(c.filter);
+    const UID source = NewItem("", c.sourceTag);
+    Schedule(target, source, kModified, c.suffix);
+    EXPECT_EQ(bool(fMonitor->IsEventScheduled(target, source, kModified, W(c.suffix))), c.queued);
+    fMonitor->DeleteScheduledEvents();
+  }
+}
+
+TEST_F(EventQueueTest, NoPassBeforeLoadingOrWhileHeld) {
+  const UID a = NewItem();
+  Schedule(a, a, kModified);
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_TRUE(gRuns.empty());
+  Load();
+  fMonitor->NotifyBeginTransaction();
+  ASSERT_EQ(fMonitor->GetTransactionLevel(), 1);
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_TRUE(gRuns.empty());
+  fMonitor->RegisterScriptEventHandler(a, W("run"), UIDList(fDB, a), ScriptData());
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_TRUE(gRuns.empty());
+  fMonitor->UnregisterScriptEventHandler(a, W("run"), UIDList(fDB, a), ScriptData());
+  fMonitor->ProcessScheduledEvents(1);  // a forced pass runs inside the transaction
+  // Loading found no load command, so the monitor itself sent "docLoaded".
+  EXPECT_EQ(RunIDs(), (std::vector<int32>{kModified, kDocLoaded}));
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+  fMonitor->NotifyEndTransaction();
+  EXPECT_EQ(gStartPasses, 1);
+  EXPECT_EQ(gEndPasses, 1);
+}
+
+TEST_F(EventQueueTest, PriorityThenQueueOrder) {
+  Load();
+  const UID a = NewItem(), b = NewItem(), c = NewItem(), d = NewItem();
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified);
+  Schedule(c, c, kModified);
+  Schedule(d, d, kModified, "", 0, 1001);
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 4u);
+  EXPECT_EQ(gRuns[0].target, d);
+  EXPECT_EQ(gRuns[1].target, a);
+  EXPECT_EQ(gRuns[2].target, b);
+  EXPECT_EQ(gRuns[3].target, c);
+}
+
+TEST_F(EventQueueTest, DueTimeHoldsNonForcedPassOnly) {
+  Load();
+  const UID a = NewItem();
+  Schedule(a, a, kModified, "", 1000);
+  const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
+  // The clock moves on by one tick before it answers: the pass reads due - 1.
+  SessionClock::Reset(due - 2);
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_TRUE(gRuns.empty());
+  EXPECT_EQ(QueueLength(), 1);
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_EQ(gRuns.size(), 1u);
+}
+
+TEST_F(EventQueueTest, DueEntryRunsAtItsTime) {
+  Load();
+  const UID a = NewItem();
+  Schedule(a, a, kModified, "", 1000);
+  const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
+  SessionClock::Reset(due - 1);  // the pass reads exactly the due time
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_EQ(gRuns.size(), 1u);
+}
+
+TEST_F(EventQueueTest, PassRunsDueEventsItsScriptsScheduleButNotLaterOnes) {
+  Load();
+  const UID a = NewItem(), b = NewItem();
+  gHook = [&](const ScriptRun& r) {
+    if (r.target == a) {
+      Schedule(b, a, kModified);        // due now: same pass when forced only
+      Schedule(b, a, kSelected, "", 5000);  // later: forced pass only
+    }
+  };
+  Schedule(a, a, kModified);
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_EQ(gRuns.size(), 1u);
+  EXPECT_EQ(QueueLength(), 2);
+  gRuns.clear();
+  gHook = nullptr;
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_EQ(gRuns.size(), 2u);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, DeletedSourcesAreDroppedAndDeletedTargetsErased) {
+  Load();
+  const UID target = NewItem();
+  Record(target)->SetDataStoreRecord(ScriptData(true), W("$GROUP_EVENTS$"));
+  const UID s1 = NewItem(), s2 = NewItem();
+  Schedule(target, s1, kModified);
+  Schedule(target, s2, kModified);
+  const UID lonely = NewItem();
+  const UID gone = NewItem();
+  Schedule(lonely, gone, kModified);
+  const UID doomed = NewItem();
+  Schedule(doomed, doomed, kModified);
+  fMonitor->ItemDeleted(gone);
+  fMonitor->ItemDeleted(doomed);
+  ASSERT_EQ(fDB->DeleteUID(s2), kSuccess);
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 1u);
+  EXPECT_EQ(gRuns[0].target, target);
+  EXPECT_EQ(gRuns[0].sources, std::vector<UID>{s1});
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, DeleteDuringPassMarksStaleAndNothingElseRuns) {
+  Load();
+  const UID a = NewItem(), b = NewItem(), c = NewItem();
+  gHook = [&](const ScriptRun&) {
+    fMonitor->DeleteScheduledEvents();
+    EXPECT_EQ(QueueLength(), 3);  // marked, not erased, while the pass runs
+  };
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified);
+  Schedule(c, c, kModified);
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_EQ(gRuns.size(), 1u);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+  EXPECT_FALSE(fMonitor->IsProcessingScheduledEvents());
+}
+
+TEST_F(EventQueueTest, HandledEntryIsStaleWhileItsScriptRuns) {
+  Load();
+  const UID a = NewItem();
+  int16 staleSeen = -1;
+  gHook = [&](const ScriptRun&) {
+    staleSeen = Entry(0)->GetStale();
+    EXPECT_TRUE(fMonitor->IsProcessingScheduledEvents());
+    fMonitor->ProcessScheduledEvents(1);  // nested: must not run the entry again
+  };
+  Schedule(a, a, kModified);
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_EQ(staleSeen, 1);
+  EXPECT_EQ(gRuns.size(), 1u);
+}
+
+TEST_F(EventQueueTest, RunawayPassStopsAtTheBound) {
+  Load();
+  const UID a = NewItem(), b = NewItem();
+  // Two items that keep answering each other.
+  gHook = [&](const ScriptRun& r) { Schedule(r.target == a ? b : a, r.target, kModified); };
+  Schedule(a, a, kModified);
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_EQ(int32(gRuns.size()), ZendrelMonitor::kMaxEventsPerPass);
+  EXPECT_EQ(QueueLength(), 1);  // the rest waits for the next pass
+  EXPECT_FALSE(fMonitor->IsProcessingScheduledEvents());
+  gHook = nullptr;
+  fMonitor->ProcessScheduledEvents(1);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, ItemEventGoesToTheItemAndItsObservers) {
+  const UID subject = NewItem("*", "box");
+  const UID observer = fDB->NewUID(kItemBoss);
+  Record(observer)->SetEventFilter(W("*"));
+  Record(observer)->SetSubjectScriptTagExpression(W("box"));
+  fMonitor->ItemAdded(observer);
+  fMonitor->ScheduleItemEvent(subject, kModified, W(""), 0, 1000);
+  EXPECT_TRUE(fMonitor->IsEventScheduled(subject, subject, kModified, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(observer, subject, kSubjectModified, W("")));
+
+  fMonitor->DeleteScheduledEvents();
+  const UID untagged = NewItem("*", "");
+  fMonitor->ScheduleItemEvent(untagged, kSelected, W(""), 0, 1000);
+  EXPECT_EQ(QueueLength(), 1);
+  EXPECT_FALSE(fMonitor->IsEventScheduled(observer, untagged, kSubjectSelected, W("")));
+}
+
+TEST_F(EventQueueTest, OuterPassIsOneUndoStep) {
+  Load();
+  InterfacePtr<IUndoHistory> history(
+      static_cast<IUndoHistory*>(GetExecutionContextSession()->QueryInterface(IID_IUNDOHISTORY)));
+  ASSERT_TRUE(history);
+  const UID a = NewItem(), b = NewItem();
+  // Each script changes its item's filter through a command.
+  gHook = [&](const ScriptRun& r) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kZendrelSetEventFilterCmdBoss));
+    ASSERT_TRUE(cmd);
+    InterfacePtr<IZendrelData> data(cmd, IID_IZENDRELDATA);
+    ASSERT_TRUE(data);
+    data->SetEventFilter(W("changed"));
+    cmd->SetItemList(UIDList(fDB, r.target));
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+  };
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified);
+  const int32 before = history->CountUndoSteps(fDB);
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 2u);
+  EXPECT_EQ(history->CountUndoSteps(fDB), before + 1);
+  // The step carries the translatable key; the host translates it for display.
+  EXPECT_EQ(history->GetUndoName(fDB).GetUTF8String(), kZendrelHandleEventCmdStringKey);
+  EXPECT_EQ(Record(a)->GetEventFilter(), W("changed"));
+  history->Undo(fDB);
+  EXPECT_EQ(Record(a)->GetEventFilter(), W("*"));
+  EXPECT_EQ(Record(b)->GetEventFilter(), W("*"));
+}
+
+}  // namespace
+}  // namespace montest
