@@ -2,11 +2,13 @@
 // of N registered items and running them all in one pass, for N = 1,000,
 // 10,000 and 100,000; the same with observers (every item is tagged and ten
 // observer items watch the tag, so each event also queues ten partner
-// events); and a burst of equal events that merge into one entry per item.
+// events); a burst of equal events that merge into one entry per item; and
+// the idle passes that find nothing due in a queue of pending text edits.
 //
 // The items' script handlers only count the runs, so the figures are the
-// queue's own cost, not the scripts'. The queue is a flat vector scanned for
-// each scheduling and each pick, so the cost per event grows with the queue.
+// queue's own cost, not the scripts'. Picks and merges go through the queue's
+// ordered indexes, so the cost per event stays nearly flat as N grows; what
+// is left is mostly the host's object lookups per scheduling.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -26,6 +28,7 @@
 #include "IZendrelSessionMonitor.h"
 #include "InterfacePtr.h"
 #include "PlugInDefinition.h"
+#include "SessionClock.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
@@ -259,14 +262,42 @@ void BM_MergingBurst(benchmark::State& state) {
   Report(state, scheduled);
 }
 
-// A pass checks every queued entry at each pick, so a pass over N entries
-// costs N * N checks: the 100,000-item cases run for hours and are listed
-// for explicit runs only (--benchmark_filter=/100000/).
+// Every item has a text edit pending for 3 s; the idle task's passes come
+// every 50 ms in between and find nothing due. Reports the cost of one such
+// pass, then lets the edits fall due and runs them.
+void BM_IdlePassesOverWaitingQueue(benchmark::State& state) {
+  BenchHost& host = BenchHost::Get();
+  BenchDoc* d = host.ok ? host.Doc(int32(state.range(0)), false) : nil;
+  if (!d) {
+    state.SkipWithError("no host");
+    return;
+  }
+  constexpr int32 kIdlePasses = 1000;
+  int64_t passes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kModified, WideString("-text"), 3000, 1000);
+    state.ResumeTiming();
+    for (int32 i = 0; i < kIdlePasses; ++i) d->monitor->ProcessScheduledEvents(0);
+    passes += kIdlePasses;
+    state.PauseTiming();
+    SessionClock::Advance(3000);
+    while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(0);
+    state.ResumeTiming();
+  }
+  state.counters["ns_per_pass"] =
+      benchmark::Counter(double(passes) / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The 100,000-item cases take most of a minute, much of it in making the
+// items, so a quick run may leave them out (--benchmark_filter='/1000/|/10000/').
 BENCHMARK_CAPTURE(BM_ScheduleAndProcess, plain, false)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_ScheduleAndProcess, observers, true)
     ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MergingBurst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_IdlePassesOverWaitingQueue)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,16 +1,27 @@
 // ZendrelHelper: static functions shared by the plug-in's subsystems (no
-// instances). This part holds the string helpers that list handling and
-// scripting use, and the tagged stream encoding of scripting values that
-// the script record and the temporary store are stored with.
+// instances). It is the record access layer between the plug-in's
+// user-facing parts (script properties and methods, the selection suite, the
+// idle task's file watch, print hooks) and the script records of page items:
+// the component access rule, list filters, getters that read one record field
+// over a list of items with a mixed-value flag, presence checks, and issuers
+// of the undoable item-data commands on the accessible items of a list. It
+// also holds the string helpers that list handling and scripting use, and the
+// tagged stream encoding of scripting values that the script record and the
+// temporary store are stored with.
 //
-// Everything here is re-entrant and keeps no state besides the static empty
-// string, which is made when the plug-in loads and never changes.
+// Everything here is re-entrant and called on the host's thread; it keeps no
+// state besides four static values made when the plug-in loads. Callers'
+// lists are never changed except by the Filter functions, which filter in
+// place. Issuers answer host error codes: 0 when the command ran, 1 when
+// nothing could be issued, otherwise what the command's processing answered.
 #pragma once
 
 #include "IPMStream.h"
 #include "IPMUnknown.h"
 #include "PMString.h"
 #include "ScriptData.h"
+#include "UIDList.h"
+#include "UIDRef.h"
 #include "WideString.h"
 
 class ZendrelHelper {
@@ -21,6 +32,73 @@ class ZendrelHelper {
   // writes an empty value in their place, and a reader that meets a deeper
   // non-empty value stops reading that stream (see ReadWriteScriptData).
   static constexpr int32 kMaxScriptDataNesting = 256;
+
+  // ---- Component access rule, filters, getters, presence checks, issuers
+
+  // Whether the running script may touch `object`: the session workspace
+  // (which carries the host's scripting marker) always; any other object only
+  // when its document's monitor allows its UID (valid, registered, with a
+  // record whose component ID is empty or that of the running script). Denied
+  // for a reference without a database and whenever the script handler or
+  // monitor is missing.
+  static bool16 AccessAllowed(const UIDRef& object);
+
+  // Remove items in place, walking from the last index down.
+  static void FilterForAccessibleZendrelData(UIDList& items);
+  static void FilterForZendrelData(UIDList& items);
+  // Keeps items that have a record, a non-empty script and (unless
+  // skipAccess is set) pass the access rule.
+  static void FilterForAccessibleJavaScript(UIDList& items, int16 skipAccess);
+
+  // Getters: the value common to all items, or the empty value with mixed 1
+  // when they differ or one has no record. A denied item reads as the empty
+  // value. An empty list gives the empty value with mixed 0.
+  static void GetZendrelComponentID(const UIDList& items, WideString& value, int16& mixed);
+  static void GetZendrelContextMenu(const UIDList& items, ScriptData& value, int16& mixed);
+  // "$VERSION$" answers the plug-in's version without looking at the items;
+  // keys beginning with "external" are read whatever the access rule says.
+  static void GetZendrelDataStoreRecord(const UIDList& items, const WideString& key, ScriptData& value,
+                                        int16& mixed);
+  static void GetZendrelDisplayErrorDialogs(const UIDList& items, int16& value, int16& mixed);
+  static void GetZendrelEventFilter(const UIDList& items, WideString& value, int16& mixed);
+  static void GetZendrelJavaScript(const UIDList& items, WideString& value, int16& mixed);
+  static void GetZendrelScriptTag(const UIDList& items, WideString& value, int16& mixed);
+  static void GetZendrelSubjectScriptTagExpression(const UIDList& items, WideString& value, int16& mixed);
+  static void GetZendrelUseDebugger(const UIDList& items, int16& value, int16& mixed);
+
+  // Presence checks: true at the first item that satisfies them.
+  static bool16 HasAccessibleZendrelData(const UIDList& items);
+  static bool16 HasZendrelData(const UIDList& items);
+  static bool16 HasIScriptInterface(const UIDList& items);
+
+  // Command issuers: run the item-data command on the accessible items of
+  // (a copy of) the list. 1 for an empty list, a list empty after filtering,
+  // or a command that cannot be made; otherwise the processing's result.
+  static ErrorCode ProcessZendrelSetComponentIDCmd(const UIDList& items, const WideString& componentID);
+  static ErrorCode ProcessZendrelSetContextMenuCmd(const UIDList& items, const ScriptData& description);
+  // The access filter is skipped for keys beginning with "external", and
+  // when skipAccess is set (the file watch's own bookkeeping records).
+  static ErrorCode ProcessZendrelSetDataStoreRecordCmd(const UIDList& items, const WideString& key,
+                                                      const ScriptData& value, int16 skipAccess = 0);
+  static ErrorCode ProcessZendrelSetDisplayErrorDialogsCmd(const UIDList& items, int16 display);
+  static ErrorCode ProcessZendrelSetJavaScriptCmd(const UIDList& items, const WideString& javaScript);
+  // skipAccess set: every listed item with a record is changed (loading of
+  // embedded scripted plug-ins).
+  static ErrorCode ProcessZendrelSetEventFilterCmd(const UIDList& items, const WideString& filter, int16 skipAccess);
+  static ErrorCode ProcessZendrelSetSubjectScriptTagExpressionCmd(const UIDList& items, const WideString& expression);
+  static ErrorCode ProcessZendrelSetTempDataStoreRecordCmd(const UIDList& items, const WideString& key,
+                                                          const ScriptData& value);
+  static ErrorCode ProcessZendrelSetUseDebuggerCmd(const UIDList& items, int16 useDebugger);
+
+  // Sets the host script label (the script tag) of the items that are
+  // scripting objects, through the host's undoable set-label operation. 1 for
+  // an empty list or without the host's JavaScript manager.
+  static ErrorCode ProcessSetScriptingTagCmd(const UIDList& items, const WideString& tag);
+
+  // Whether a data-store key is exempt from the access rule.
+  static bool16 IsExternalKey(const WideString& key);
+
+  // ---- Strings
 
   // A shared empty string, for getters that answer a reference.
   static const WideString& GetEmptyWideString();
@@ -56,4 +134,12 @@ class ZendrelHelper {
   static void ReadScriptData(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version, int32 level);
 
   static const WideString fEmptyString;
+  // The value of a data-store record the running script may not read.
+  static const ScriptData fEmptyScriptData;
+
+ public:
+  // The data-store key that answers the plug-in's version, and the key
+  // prefix exempt from the access rule.
+  static const WideString kVersionDataStoreKeyWideString;
+  static const WideString kExternalKeyPrefix;
 };

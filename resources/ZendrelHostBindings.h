@@ -15,6 +15,7 @@
 #include "IErrorStringService.h"
 #include "IScriptProvider.h"
 #include "IServiceProvider.h"
+#include "IStartupShutdownService.h"
 #include "LayoutIDs.h"
 #include "ScriptingIDs.h"
 #include "ZZTypes.h"
@@ -59,7 +60,7 @@ constexpr PMIID kZendrelHostPrintSetupProviderIID = IID_IPRINTSETUPPROVIDER;
 constexpr PMIID kZendrelHostScriptIID = IID_ISCRIPT;
 constexpr PMIID kZendrelHostScriptProviderIID = PMIID(IScriptProvider::kDefaultIID);
 constexpr PMIID kZendrelHostErrorStringServiceIID = PMIID(IErrorStringService::kDefaultIID);
-constexpr PMIID kZendrelHostStartupShutdownServiceIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostStartupShutdownServiceIID = IID_ISTARTUPSHUTDOWNSERVICE;
 constexpr PMIID kZendrelHostDynamicMenuIID = kInvalidInterfaceID;
 constexpr PMIID kZendrelHostDialogControllerIID = kInvalidInterfaceID;
 constexpr PMIID kZendrelHostSelectionExtensionIID = kInvalidInterfaceID;
@@ -88,4 +89,4 @@ constexpr ServiceID kZendrelHostBeforeRevertSignal = 3607;   // 0xE17
 constexpr ServiceID kZendrelHostAfterRevertSignal = 3608;    // 0xE18
 constexpr ServiceID kZendrelHostPrintSetupService = 0xA01;
 constexpr ServiceID kZendrelHostErrorStringService = kInvalidService;
-constexpr ServiceID kZendrelHostStartupShutdownService = kInvalidService;
+constexpr ServiceID kZendrelHostStartupShutdownService = kStartupShutdownService;

@@ -3,6 +3,7 @@
 #include "ZendrelBossResources.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
+#include "ZendrelScriptingResources.h"
 #include "ZendrelServiceResources.h"
 #include "ZendrelStringResources.h"
 
@@ -20,10 +21,7 @@ ZendrelPlugInResources BuildResources() {
   def.stringTables = ZendrelStringResources::StringTables();
   def.errorStringTables = ZendrelStringResources::ErrorStringTables();
   def.services = ZendrelServiceResources::ServiceRegistrations();
-  // SCRIPTING DECLARATIONS: the 'ZD' properties, methods and parameters and
-  // the 'ZDpl' object type go into def.scripting with the scripting surface;
-  // until then the plug-in declares nothing scriptable.
-  def.scripting = {};
+  def.scripting = ZendrelScriptingResources::ScriptDeclarations();
   return r;
 }
 

@@ -3,10 +3,12 @@
 // Start registers the host's own classes, then the plug-in definitions linked
 // into the process, then loads each plug-in module (dlopen, GetPlugIn,
 // registration, InitConnection), makes the session, the application and the
-// workspace (from its file when that exists) and the utilities boss.
-// Shutdown saves the workspace, closes every document, lets every object go,
-// calls each module's TerminateConnection, unloads it and forgets every
-// class. One host runs at a time; Start while running fails.
+// workspace (from its file when that exists) and the utilities boss, and
+// last runs the plug-ins' start-up services (IStartupShutdownService).
+// Shutdown first runs their shut-down services, then saves the workspace,
+// closes every document, lets every object go, calls each module's
+// TerminateConnection, unloads it and forgets every class. One host runs at
+// a time; Start while running fails.
 #pragma once
 
 #include <string>

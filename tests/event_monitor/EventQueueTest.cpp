@@ -2,6 +2,8 @@
 // order, forced and held passes, stale entries, deleted sources, the undo
 // step of a pass and the bound on one pass.
 #include "CmdUtils.h"
+#include "IApplication.h"
+#include "IDialogMgr.h"
 #include "IUndoHistory.h"
 #include "MonitorTestHost.h"
 
@@ -334,6 +336,110 @@ TEST_F(EventQueueTest, OuterPassIsOneUndoStep) {
   history->Undo(fDB);
   EXPECT_EQ(Record(a)->GetEventFilter(), W("*"));
   EXPECT_EQ(Record(b)->GetEventFilter(), W("*"));
+}
+
+InterfacePtr<IDialogMgr> QueryDialogs() {
+  InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+  return app ? InterfacePtr<IDialogMgr>(app.get(), IID_IDIALOGMANAGER) : InterfacePtr<IDialogMgr>();
+}
+
+TEST_F(EventQueueTest, ModalStatesNestAndNeverGoBelowNone) {
+  InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
+  ASSERT_TRUE(dialogs);
+  struct Step {
+    char op;  // b: BeginModal, e: EndModal
+    int32 depth;
+  };
+  const Step steps[] = {{'e', 0}, {'b', 1}, {'b', 2}, {'e', 1}, {'e', 0}, {'e', 0}, {'b', 1}, {'e', 0}};
+  EXPECT_FALSE(dialogs->IsModalDialogOpen());
+  for (const Step& s : steps) {
+    if (s.op == 'b')
+      dialogs->BeginModal();
+    else
+      dialogs->EndModal();
+    EXPECT_EQ(dialogs->GetModalDepth(), s.depth);
+    EXPECT_EQ(bool(dialogs->IsModalDialogOpen()), s.depth > 0);
+  }
+}
+
+TEST_F(EventQueueTest, EventsWaitWhileModalAndRunAfter) {
+  Load();
+  InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
+  ASSERT_TRUE(dialogs);
+  const UID a = NewItem(), b = NewItem();
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified);
+  dialogs->BeginModal();
+  dialogs->BeginModal();
+  for (int16 force : {int16(0), int16(1)}) {
+    fMonitor->ProcessScheduledEvents(force);
+    EXPECT_TRUE(gRuns.empty());
+  }
+  EXPECT_EQ(gStartPasses, 0);  // held before the pass begins
+  dialogs->EndModal();
+  fMonitor->ProcessScheduledEvents(0);
+  EXPECT_TRUE(gRuns.empty());  // the outer dialog still holds the application
+  dialogs->EndModal();
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 2u);
+  EXPECT_EQ(gRuns[0].target, a);
+  EXPECT_EQ(gRuns[1].target, b);
+}
+
+TEST_F(EventQueueTest, ScriptOpeningModalDialogEndsThePass) {
+  Load();
+  InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
+  ASSERT_TRUE(dialogs);
+  const UID a = NewItem(), b = NewItem(), c = NewItem();
+  gHook = [&](const ScriptRun& r) {
+    if (r.target == a) dialogs->BeginModal();
+  };
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified);
+  Schedule(c, c, kModified);
+  fMonitor->ProcessScheduledEvents(1);
+  ASSERT_EQ(gRuns.size(), 1u);
+  EXPECT_EQ(QueueLength(), 2);
+  EXPECT_FALSE(fMonitor->IsProcessingScheduledEvents());
+  EXPECT_EQ(gEndPasses, 1);
+  dialogs->EndModal();
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 3u);
+  EXPECT_EQ(gRuns[1].target, b);
+  EXPECT_EQ(gRuns[2].target, c);
+  EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+TEST_F(EventQueueTest, NestedPassAtALaterTimeLeavesTheOuterPassItsOwnTime) {
+  Load();
+  InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
+  ASSERT_TRUE(dialogs);
+  const UID a = NewItem(), b = NewItem(), c = NewItem();
+  Schedule(a, a, kModified);
+  Schedule(b, b, kModified, "", 500);
+  Schedule(c, c, kModified, "", 500);
+  gHook = [&](const ScriptRun& r) {
+    if (r.target == a) {
+      // Half a second on, a nested pass finds b and c due; b's script opens
+      // a dialog, which ends the nested pass with c still queued.
+      SessionClock::Advance(1000);
+      fMonitor->ProcessScheduledEvents(0);
+      dialogs->EndModal();
+    } else if (r.target == b) {
+      dialogs->BeginModal();
+    }
+  };
+  fMonitor->ProcessScheduledEvents(0);
+  // The outer pass went on at its own time, at which c was not due.
+  ASSERT_EQ(gRuns.size(), 2u);
+  EXPECT_EQ(gRuns[0].target, a);
+  EXPECT_EQ(gRuns[1].target, b);
+  ASSERT_EQ(QueueLength(), 1);
+  EXPECT_EQ(Entry(0)->GetTargetUID(), c);
+  gHook = nullptr;
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 3u);
+  EXPECT_EQ(gRuns[2].target, c);
 }
 
 }  // namespace

@@ -230,7 +230,10 @@ class MonitorWithoutSessionMonitorTest : public MonitorFixture {
 
 TEST_F(MonitorWithoutSessionMonitorTest, PassDoesNothingAndStacksStillWork) {
   fMonitor->LoadScriptedPlugins();
-  if (QueueAvailable()) {
+  // Once the plug-in carries its own session monitor, a session without one
+  // cannot be set up here; the stacks are still checked.
+  InterfacePtr<IZendrelSessionMonitor> own(GetExecutionContextSession(), IID_IZENDRELSESSIONMONITOR);
+  if (QueueAvailable() && !own) {
     const UID a = NewItem();
     Schedule(a, a, kModified);
     fMonitor->ProcessScheduledEvents(1);

@@ -8,6 +8,7 @@
 #include "DocumentManager.h"
 #include "HostIDs.h"
 #include "ISession.h"
+#include "StartupShutdownServices.h"
 #include "database/DataBase.h"
 #include "database/DataBaseFile.h"
 #include "objects/ClassRegistry.h"
@@ -57,6 +58,8 @@ bool HostSession::Start(const ZZHostOptions& options, std::string* error) {
     if (error) *error = why;
     return false;
   }
+  gHost->fServices = std::make_unique<StartupShutdownServices>();
+  gHost->fServices->Start();
   return true;
 }
 
@@ -107,6 +110,8 @@ bool HostSession::SaveWorkspace(std::string* error) {
 }
 
 void HostSession::TearDown() {
+  // The plug-ins' shut-down work first, while everything it may touch is there.
+  if (fServices) fServices->Stop();
   // Documents first (their objects may refer to the session), then the
   // session's own objects, and the plug-ins last, once nothing of theirs lives.
   if (fDocuments) fDocuments->CloseAll();
@@ -116,11 +121,15 @@ void HostSession::TearDown() {
   if (fApplication) std::exchange(fApplication, nullptr)->Release();
   if (fSession) std::exchange(fSession, nullptr)->Release();
   fDocuments.reset();
+  fServices.reset();
   PlugInManager::Get().UnloadAll();
 }
 
 bool HostSession::Shutdown(std::string* error) {
   if (!gHost) return true;
+  // Shut-down services run before the workspace is saved, so what they
+  // leave in it is kept.
+  if (gHost->fServices) gHost->fServices->Stop();
   bool ok = gHost->SaveWorkspace(error);
   gHost->TearDown();
   gHost.reset();

@@ -13,6 +13,7 @@ class DataBase;
 class IPMUnknown;
 class ISession;
 class DocumentManager;
+class StartupShutdownServices;
 
 class HostSession {
  public:
@@ -45,4 +46,6 @@ class HostSession {
   IPMUnknown* fUtils = nullptr;        // one reference, ours
   std::unique_ptr<DataBase> fWorkspace;
   std::unique_ptr<DocumentManager> fDocuments;
+  // The plug-ins' start-up and shut-down services, run once the session is up.
+  std::unique_ptr<StartupShutdownServices> fServices;
 };

@@ -1,0 +1,219 @@
+#include "ZendrelDocObserver.h"
+
+#include <algorithm>
+
+#include "ICommand.h"
+#include "IDataBase.h"
+#include "IHierarchy.h"
+#include "ILabelData.h"
+#include "IScript.h"
+#include "ISubject.h"
+#include "K2Vector.h"
+#include "UIDList.h"
+#include "WideString.h"
+#include "ZendrelFactoryList.h"
+#include "ZendrelID.h"
+
+ZENDREL_REGISTER_FACTORY(ZendrelDocObserver, kZendrelDocObserverImpl, kPlain);
+
+namespace {
+
+// Protocols with a handler of their own; every other observed protocol only
+// reports its command's items as modified.
+constexpr uint32 kGenericItemChangeProtocol = 0x2C51;
+constexpr uint32 kPageItemCreationProtocol = 0x1012;
+constexpr uint32 kZendrelDataProtocol = 0x90B50;
+constexpr uint32 kScriptProtocol = 0x7703;
+constexpr uint32 kTextProtocol = 0x23A;
+constexpr uint32 kHierarchyProtocol = 0x2C2A;
+
+// Changes the handlers react to.
+constexpr uint32 kNewPageItemChange = 0x1006;
+constexpr uint32 kNewPageItemsChange = 0x100E;
+constexpr uint32 kChildrenAddedChange = 0x2C19;
+constexpr uint32 kChildrenWillBeRemovedChange = 0x2C1A;
+constexpr uint32 kScriptLabelChange = 0x770D;
+constexpr uint32 kTextChange = 0x22A;
+
+// The creation commands whose new items are announced on the creation protocol.
+constexpr uint32 kCreationCommandClasses[] = {0x3303, 0x405, 0x264};
+
+// The label command's parameter: the scripting objects whose label changes.
+constexpr PMIID kLabelDataIID = PMIID(0x7718);
+// The layout hierarchy; on a text container its parent is the frame.
+constexpr PMIID kHierarchyIID = PMIID(0x2C04);
+
+// The "modified" event (event ID 2) every change schedules, at this priority.
+constexpr int32 kModifiedEventID = 2;
+constexpr int32 kModifiedPriority = 1000;
+// Text edits come in runs; the event is due this long after the last one.
+constexpr uint32 kTextEditDelayMs = 3000;
+
+ICommand* AsCommand(void* changedBy) { return static_cast<ICommand*>(changedBy); }
+
+// The command's item list when it is there and holds items, else nil.
+const UIDList* NonEmptyItemList(const ICommand* cmd) {
+  const UIDList* items = cmd ? cmd->GetItemList() : nil;
+  return items && !items->IsEmpty() ? items : nil;
+}
+
+bool IsObserved(uint32 protocol) {
+  const auto* begin = std::begin(ZendrelDocObserver::kObservedProtocols);
+  const auto* end = std::end(ZendrelDocObserver::kObservedProtocols);
+  return std::find(begin, end, protocol) != end;
+}
+
+}  // namespace
+
+ZendrelDocObserver::ZendrelDocObserver(IPMUnknown* boss) : CObserver(boss, IID_IOBSERVER) {}
+
+void ZendrelDocObserver::Update(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol,
+                                void* changedBy) {
+  TrackChanges(theChange, theSubject, protocol, changedBy);
+}
+
+void ZendrelDocObserver::TrackChanges(const ClassID& theChange, ISubject* theSubject, const PMIID& protocol,
+                                      void* changedBy) {
+  const uint32 p = protocol.Get();
+  // The list decides what is observed at all: the newer host has no generic
+  // item-change protocol, so a change on it is not handled there.
+  if (!IsObserved(p)) return;
+  switch (p) {
+    case kPageItemCreationProtocol:
+      TrackGuideGroupMultiColumnAddition(theChange, changedBy);
+      break;
+    case kZendrelDataProtocol:
+      TrackZendrelData(theChange, changedBy);
+      break;
+    case kScriptProtocol:
+      TrackScriptTagChange(theChange, changedBy);
+      break;
+    case kTextProtocol:
+      TrackTextChange(theChange, theSubject, changedBy);
+      break;
+    case kHierarchyProtocol:
+      TrackDocumentHierarchyAdditionOrDeletion(theChange, changedBy);
+      TrackItemModification(changedBy);
+      break;
+    case kGenericItemChangeProtocol:
+    default:
+      TrackItemModification(changedBy);
+      break;
+  }
+}
+
+void ZendrelDocObserver::TrackZendrelData(const ClassID& theChange, void* changedBy) {
+  const bool filter = theChange == kZendrelSetEventFilterCmdBoss;
+  const bool expression = theChange == kZendrelSetSubjectScriptTagExpressionCmdBoss;
+  if (!filter && !expression) return;
+  const UIDList* items = NonEmptyItemList(AsCommand(changedBy));
+  if (!items) return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  // Copied: the monitor may run commands that change the command's list.
+  const UIDList list = *items;
+  if (filter)
+    monitor->NotifyPageItemsEventFilterChanged(list);
+  else
+    monitor->NotifyPageItemsSubjectScriptTagExpressionChanged(list);
+}
+
+void ZendrelDocObserver::TrackGuideGroupMultiColumnAddition(const ClassID& theChange, void* changedBy) {
+  if (theChange != kNewPageItemChange && theChange != kNewPageItemsChange) return;
+  ICommand* cmd = AsCommand(changedBy);
+  if (!cmd) return;
+  const uint32 cls = cmd->GetClass().Get();
+  if (std::find(std::begin(kCreationCommandClasses), std::end(kCreationCommandClasses), cls) ==
+      std::end(kCreationCommandClasses))
+    return;
+  const UIDList* items = NonEmptyItemList(cmd);
+  if (!items) return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  const UIDList list = *items;
+  monitor->NotifyPageItemsAdded(list);
+}
+
+void ZendrelDocObserver::TrackDocumentHierarchyAdditionOrDeletion(const ClassID& theChange, void* changedBy) {
+  if (theChange != kChildrenAddedChange && theChange != kChildrenWillBeRemovedChange) return;
+  ICommand* cmd = AsCommand(changedBy);
+  const UIDList* items = NonEmptyItemList(cmd);
+  if (!items) return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  const UIDList list = *items;
+  const ICommand::CommandState state = cmd->GetCommandState();
+  if (theChange == kChildrenAddedChange && state == ICommand::kDone)
+    monitor->NotifyPageItemsAdded(list);
+  else if (theChange == kChildrenWillBeRemovedChange && state == ICommand::kNotDone)
+    monitor->NotifyPageItemsWillDelete(list);
+}
+
+void ZendrelDocObserver::TrackItemModification(void* changedBy) {
+  ICommand* cmd = AsCommand(changedBy);
+  if (!cmd || cmd->GetCommandState() != ICommand::kDone) return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  IDataBase* db = ::GetDataBase(monitor.get());
+  if (!db) return;
+  const WideString noSuffix;
+  const UIDList* items = NonEmptyItemList(cmd);
+  if (!items) {
+    const UIDRef target = cmd->GetTarget();
+    if (target.GetDataBase() == db && target.GetUID() != kInvalidUID && db->IsValidUID(target.GetUID()))
+      monitor->ScheduleItemEvent(target.GetUID(), kModifiedEventID, noSuffix, 0, kModifiedPriority);
+    return;
+  }
+  // Copied: scheduling never runs a script, but the list must not be read
+  // through a command that something else may change meanwhile.
+  const UIDList list = *items;
+  for (UID uid : list)
+    if (db->IsValidUID(uid)) monitor->ScheduleItemEvent(uid, kModifiedEventID, noSuffix, 0, kModifiedPriority);
+}
+
+void ZendrelDocObserver::TrackScriptTagChange(const ClassID& theChange, void* changedBy) {
+  if (theChange != kScriptLabelChange) return;
+  ICommand* cmd = AsCommand(changedBy);
+  if (!cmd) return;
+  InterfacePtr<ILabelData> labelData(cmd, kLabelDataIID);
+  if (!labelData) return;
+  const K2Vector<InterfacePtr<IScript>> objects = labelData->GetObjects();
+  if (objects.empty() || !objects[0]) return;
+  IDataBase* db = objects[0]->GetDataBase();
+  if (!db) return;
+  // Entries that are gone or live in another database cannot be named by a
+  // UID of this list; they are left out rather than read.
+  UIDList list(db);
+  for (const InterfacePtr<IScript>& object : objects) {
+    if (!object || object->GetDataBase() != db) continue;
+    const UID uid = object->GetUID();
+    if (uid != kInvalidUID) list.Append(uid);
+  }
+  const ICommand::CommandState state = cmd->GetCommandState();
+  int16 fireEvents = 0;
+  if (state == ICommand::kDone)
+    fireEvents = 1;
+  else if (state != ICommand::kUndone && state != ICommand::kRedone)
+    return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  monitor->NotifyPageItemsScriptTagChanged(list, fireEvents);
+}
+
+void ZendrelDocObserver::TrackTextChange(const ClassID& theChange, ISubject* theSubject, void* /*changedBy*/) {
+  if (theChange != kTextChange || !theSubject) return;
+  InterfacePtr<IHierarchy> text(theSubject, kHierarchyIID);
+  if (!text) return;
+  InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
+  if (!monitor) return;
+  IDataBase* db = ::GetDataBase(text.get());
+  const UID owner = text->GetParentUID();
+  // Only text of this document's own items: the owner is a live object of
+  // the monitor's database.
+  if (!db || db != ::GetDataBase(monitor.get()) || owner == kInvalidUID || !db->IsValidUID(owner)) return;
+  monitor->ScheduleItemEvent(owner, kModifiedEventID, WideString("-text"), kTextEditDelayMs, kModifiedPriority);
+}
+
+InterfacePtr<IZendrelMonitor> ZendrelDocObserver::QueryMonitor() const {
+  return InterfacePtr<IZendrelMonitor>(this, IID_IZENDRELMONITOR);
+}

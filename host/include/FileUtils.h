@@ -1,0 +1,45 @@
+// FileUtils: the host's file-system queries on IDFile identities: path syntax
+// ("/"-separated absolute paths), parent folders, existence and modification
+// dates. Nothing here opens, reads or writes a file. Every call is re-entrant,
+// keeps no state and never throws; a file that cannot be looked at reads as
+// missing (or as date 0).
+#pragma once
+
+#include <string>
+
+#include "IDFile.h"
+#include "ZZTypes.h"
+
+class WideString;
+
+class FileUtils {
+ public:
+  FileUtils() = delete;
+
+  // The folder that holds `file`. Fails (kFalse, `parent` unchanged) for an
+  // empty identity and for the root folder, which has no parent.
+  static bool16 GetParentDirectory(const IDFile& file, IDFile& parent);
+
+  // Appends `path` in host syntax ("a/b/c") to the folder `file`. Separators
+  // at the joint are merged, and "." and ".." components are resolved
+  // lexically (".." above the root stays at the root), so that the answer is
+  // a plain absolute path again. An empty `path` leaves `file` as it is.
+  static void AppendPath(IDFile& file, const std::string& path);
+  static void AppendPath(IDFile& file, const WideString& path);
+
+  // The file a host path names: an absolute path as it is (normalised as
+  // AppendPath does), a relative one taken from the process's working folder.
+  // An empty path gives an empty identity.
+  static IDFile ResolvePath(const std::string& path);
+  static IDFile ResolvePath(const WideString& path);
+
+  // Something (a file or a folder) exists under the identity's path.
+  static bool16 DoesFileExist(const IDFile& file);
+  static bool16 IsDirectory(const IDFile& file);
+
+  // The file system's date of the last change of the file's contents, in
+  // whole seconds since 1970-01-01 UTC (GlobalTime::SetTime takes it), cut
+  // into 32 bits: dates before 1970 give 0, dates after 2106 the largest
+  // value. A missing file gives 0.
+  static uint32 GetModificationDate(const IDFile& file);
+};

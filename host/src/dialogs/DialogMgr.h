@@ -1,0 +1,21 @@
+// DialogMgr: the application's dialog manager (IDialogMgr on the application
+// boss). It counts the modal states that are open; the application is held
+// while the count is above zero. The count lives in memory only and goes with
+// the application.
+#pragma once
+
+#include "CPMUnknown.h"
+#include "IDialogMgr.h"
+
+class DialogMgr : public CPMUnknown<IDialogMgr> {
+ public:
+  explicit DialogMgr(IPMUnknown* boss) : CPMUnknown<IDialogMgr>(boss) {}
+
+  bool16 IsModalDialogOpen() const override { return fModalDepth > 0 ? kTrue : kFalse; }
+  void BeginModal() override;
+  void EndModal() override;
+  int32 GetModalDepth() const override { return fModalDepth; }
+
+ private:
+  int32 fModalDepth = 0;
+};

@@ -1,0 +1,95 @@
+#include "FileUtils.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
+#include <vector>
+
+#include "WideString.h"
+
+namespace {
+
+// Rebuilds an absolute path from its components, dropping empty and "."
+// components and letting ".." take one back (never above the root).
+std::string Normalise(const std::string& absolute) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (at <= absolute.size()) {
+    size_t end = absolute.find('/', at);
+    if (end == std::string::npos) end = absolute.size();
+    std::string part = absolute.substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(std::move(part));
+    }
+    at = end + 1;
+  }
+  if (parts.empty()) return "/";
+  std::string out;
+  for (const std::string& p : parts) out += "/" + p;
+  return out;
+}
+
+std::string WorkingFolder() {
+  std::vector<char> buffer(4096);
+  for (int tries = 0; tries < 6; ++tries) {
+    if (::getcwd(buffer.data(), buffer.size())) return std::string(buffer.data());
+    buffer.resize(buffer.size() * 2);
+  }
+  return "/";
+}
+
+// stat() on the path, refusing paths the system call would cut short.
+bool Stat(const IDFile& file, struct stat& info) {
+  const std::string& path = file.GetPath();
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool16 FileUtils::GetParentDirectory(const IDFile& file, IDFile& parent) {
+  if (file.IsEmpty()) return kFalse;
+  const std::string path = file.GetPath()[0] == '/' ? Normalise(file.GetPath()) : ResolvePath(file.GetPath()).GetPath();
+  if (path == "/") return kFalse;
+  const size_t slash = path.rfind('/');
+  parent = IDFile(slash == 0 ? std::string("/") : path.substr(0, slash));
+  return kTrue;
+}
+
+void FileUtils::AppendPath(IDFile& file, const std::string& path) {
+  if (path.empty()) return;
+  const std::string base = file.IsEmpty() ? WorkingFolder() : file.GetPath();
+  file = IDFile(Normalise(base + "/" + path));
+}
+
+void FileUtils::AppendPath(IDFile& file, const WideString& path) { AppendPath(file, path.GetUTF8String()); }
+
+IDFile FileUtils::ResolvePath(const std::string& path) {
+  if (path.empty()) return IDFile();
+  if (path[0] == '/') return IDFile(Normalise(path));
+  return IDFile(Normalise(WorkingFolder() + "/" + path));
+}
+
+IDFile FileUtils::ResolvePath(const WideString& path) { return ResolvePath(path.GetUTF8String()); }
+
+bool16 FileUtils::DoesFileExist(const IDFile& file) {
+  struct stat info {};
+  return Stat(file, info) ? kTrue : kFalse;
+}
+
+bool16 FileUtils::IsDirectory(const IDFile& file) {
+  struct stat info {};
+  return Stat(file, info) && S_ISDIR(info.st_mode) ? kTrue : kFalse;
+}
+
+uint32 FileUtils::GetModificationDate(const IDFile& file) {
+  struct stat info {};
+  if (!Stat(file, info)) return 0;
+  const auto seconds = static_cast<long long>(info.st_mtim.tv_sec);
+  if (seconds <= 0) return 0;
+  if (seconds >= static_cast<long long>(std::numeric_limits<uint32>::max())) return std::numeric_limits<uint32>::max();
+  return static_cast<uint32>(seconds);
+}

@@ -1,0 +1,221 @@
+// The queue's indexes against a plain model of the queue: a vector in
+// scheduling order, searched from the front for an equal entry and walked in
+// full at every pick (stale entries erased by the outermost pass, entries of
+// items that are gone dropped, the highest priority among the due entries
+// taken, the first queued on a tie). Random schedulings, merges, deletions of
+// items, cancels and passes, forced or not, with scripts that schedule and
+// delete in their turn, must give the same runs and the same queue.
+#include <algorithm>
+#include <random>
+
+#include "MonitorTestHost.h"
+
+namespace montest {
+namespace {
+
+struct ModelEntry {
+  UID target;
+  int32 eventID;
+  std::string suffix;
+  std::vector<UID> sources;
+  int32 priority;
+  uint64 due;
+  int32 count;
+  bool stale;
+};
+
+class EventQueueReferenceTest : public MonitorFixture {
+ protected:
+  void SetUp() override {
+    MonitorFixture::SetUp();
+    if (HasFatalFailure()) return;
+    if (!QueueAvailable()) GTEST_SKIP() << "event records, translator or repository not built yet";
+  }
+
+  bool Live(UID uid) const { return fDB->IsValidUID(uid) && fMonitor->IsItemRegistered(uid); }
+
+  // Schedules on the monitor and on the model alike.
+  void Both(UID target, UID source, int32 id, const std::string& suffix, uint32 delayMs, int32 priority) {
+    const uint64 before = SessionClock::Peek();
+    fMonitor->ScheduleEvent(target, source, id, W(suffix.c_str()), delayMs, priority);
+    if (priority < 0 || !Live(target) || !Live(source)) {
+      EXPECT_EQ(SessionClock::Peek(), before);  // refused before the clock is read
+      return;
+    }
+    // The scheduling reads the clock once; the read answers what Peek saw.
+    const uint64 due = before + uint64(delayMs) * GlobalTime::kTicksPerMillisecond;
+    const bool grouped = Record(target)->GetGroupedEvents();
+    for (ModelEntry& e : fModel) {
+      if (e.target != target || e.eventID != id || e.suffix != suffix) continue;
+      const bool hasSource = std::find(e.sources.begin(), e.sources.end(), source) != e.sources.end();
+      if (!grouped && !hasSource) continue;
+      if (!hasSource) e.sources.push_back(source);
+      if (due >= e.due) e.due = due;
+      if (priority > e.priority) e.priority = priority;
+      ++e.count;
+      return;
+    }
+    fModel.push_back(ModelEntry{target, id, suffix, {source}, priority, due, 1, false});
+  }
+
+  // One walk of the model's queue, then its pick: the index of the entry to
+  // run, or -1.
+  int32 ModelPick(bool force, uint64 now, int32 depth) {
+    int32 best = -1;
+    int32 bestPriority = -1;
+    for (size_t i = 0; i < fModel.size();) {
+      ModelEntry& e = fModel[i];
+      if (e.stale) {
+        if (depth == 1)
+          fModel.erase(fModel.begin() + long(i));
+        else
+          ++i;
+        continue;
+      }
+      if (!Live(e.target)) {
+        fModel.erase(fModel.begin() + long(i));
+        continue;
+      }
+      std::vector<UID> kept;
+      for (UID s : e.sources)
+        if (Live(s)) kept.push_back(s);
+      if (kept.empty()) {
+        fModel.erase(fModel.begin() + long(i));
+        continue;
+      }
+      e.sources = kept;
+      if ((force || now >= e.due) && e.priority > bestPriority) {
+        best = int32(i);
+        bestPriority = e.priority;
+      }
+      ++i;
+    }
+    return best;
+  }
+
+  void ExpectSameQueue(const char* where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(size_t(QueueLength()), fModel.size());
+    for (size_t i = 0; i < fModel.size(); ++i) {
+      SCOPED_TRACE(i);
+      const ModelEntry& m = fModel[i];
+      IZendrelEventData* e = Entry(int32(i));
+      EXPECT_EQ(e->GetTargetUID(), m.target);
+      EXPECT_EQ(e->GetEventID(), m.eventID);
+      EXPECT_EQ(PMString(e->GetEventCodeSuffix()).GetUTF8String(), m.suffix);
+      std::vector<UID> sources;
+      for (UID s : e->GetSourceUIDList()) sources.push_back(s);
+      EXPECT_EQ(sources, m.sources);
+      EXPECT_EQ(e->GetPriority(), m.priority);
+      EXPECT_EQ(e->GetScheduledOnOrAfter().GetTicks(), m.due);
+      EXPECT_EQ(e->GetScheduledCount(), m.count);
+      EXPECT_EQ(bool(e->GetStale()), m.stale);
+    }
+  }
+
+  std::vector<ModelEntry> fModel;
+};
+
+TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
+  Load();
+  // Loading sent "docLoaded" into nothing; start both from an empty queue.
+  fMonitor->DeleteScheduledEvents();
+  const int32 kIDs[] = {2, 6};
+  const char* kSuffixes[] = {"", "-text"};
+  const uint32 kDelays[] = {0, 0, 1000, 3000};
+  const int32 kPriorities[] = {1000, 1000, 1000, 999, 1001, 2000, -1};
+
+  int32 totalRuns = 0;
+  for (uint32 seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    auto pick = [&](int32 n) { return int32(rng() % uint32(n)); };
+    fModel.clear();
+    std::vector<UID> items;
+    for (int32 i = 0; i < 7; ++i) items.push_back(NewItem());
+    for (int32 i = 0; i < 3; ++i) Record(items[size_t(i)])->SetDataStoreRecord(ScriptData(true), W("$GROUP_EVENTS$"));
+    auto anyItem = [&] { return items[size_t(pick(int32(items.size())))]; };
+    auto randomSchedule = [&] {
+      Both(anyItem(), anyItem(), kIDs[pick(2)], kSuffixes[pick(2)], kDelays[pick(4)], kPriorities[pick(7)]);
+    };
+    auto toggleItem = [&] {
+      const UID uid = anyItem();
+      if (fMonitor->IsItemRegistered(uid))
+        fMonitor->ItemDeleted(uid);
+      else
+        fMonitor->ItemAdded(uid);
+    };
+
+    bool force = false;
+    uint64 now = 0;
+    int32 runs = 0;
+    gHook = [&](const ScriptRun& run) {
+      // The model walks and picks where the pass picked.
+      const int32 at = ModelPick(force, now, 1);
+      ASSERT_GE(at, 0) << "the pass ran an entry the model would not";
+      ModelEntry& m = fModel[size_t(at)];
+      const int32 runningID = m.eventID;
+      const std::string runningSuffix = m.suffix;
+      EXPECT_EQ(run.target, m.target);
+      EXPECT_EQ(run.eventID, m.eventID);
+      EXPECT_EQ(run.suffix, m.suffix);
+      EXPECT_EQ(run.sources, m.sources);
+      ++runs;
+      // The handled entry is stale while the script runs; it goes after.
+      m.stale = true;
+      const UID running = m.target;
+      const int32 action = pick(10);
+      if (action < 5) {
+        randomSchedule();
+        if (action < 2) randomSchedule();
+      } else if (action == 5) {
+        // An equal event for the running item merges into its stale entry.
+        Both(running, running, runningID, runningSuffix, 0, 1000);
+      } else if (action == 6) {
+        toggleItem();
+      } else if (action == 7) {
+        fMonitor->DeleteScheduledEvents();
+        for (ModelEntry& e : fModel) e.stale = true;
+      }
+      // The pass erases the handled entry by identity once the script is
+      // done; the script only appended to the model, so it is still at `at`.
+      fModel.erase(fModel.begin() + long(at));
+    };
+
+    for (int32 step = 0; step < 400; ++step) {
+      const int32 op = pick(20);
+      if (op < 11) {
+        randomSchedule();
+      } else if (op < 13) {
+        toggleItem();
+      } else if (op == 13) {
+        SessionClock::Advance(uint64(pick(3000)));
+      } else if (op == 14) {
+        fMonitor->DeleteScheduledEvents();
+        fModel.clear();
+      } else {
+        force = pick(3) == 0;
+        const int32 runsBefore = runs;
+        now = SessionClock::Peek();  // the pass reads the clock once, first
+        fMonitor->ProcessScheduledEvents(force ? 1 : 0);
+        if (HasFatalFailure()) return;
+        // The walk that found nothing more to run, then the end of the pass.
+        if (runs != runsBefore || !fModel.empty()) {
+          EXPECT_EQ(ModelPick(force, now, 1), -1);
+          for (size_t i = fModel.size(); i-- > 0;)
+            if (fModel[i].stale) fModel.erase(fModel.begin() + long(i));
+        }
+      }
+      ExpectSameQueue("after a step");
+      if (HasFailure()) return;
+    }
+    gHook = nullptr;
+    fMonitor->DeleteScheduledEvents();
+    totalRuns += runs;
+  }
+  // The operations must have kept the passes busy to prove anything.
+  EXPECT_GT(totalRuns, 1500);
+}
+
+}  // namespace
+}  // namespace montest
