@@ -130,6 +130,18 @@ function(zz_add_tests v)
               -DWORK=${CMAKE_BINARY_DIR}/e2e/${lv}/${name}
               -P ${CMAKE_SOURCE_DIR}/tests/e2e/RunScenario.cmake)
   endforeach()
+  # Examples that keep their expected output beside them run the same way,
+  # so what the README shows a new user stays true.
+  file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.jsx)
+  foreach(s IN LISTS examples)
+    get_filename_component(name ${s} NAME_WE)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/examples/${name}.out OR EXISTS ${CMAKE_SOURCE_DIR}/examples/${name}.${lv}.out)
+      add_test(NAME example_${name}_${lv}
+        COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:zizizodo-${lv}> -DSCRIPT=${s}
+                -DWORK=${CMAKE_BINARY_DIR}/examples/${lv}/${name}
+                -P ${CMAKE_SOURCE_DIR}/tests/e2e/RunScenario.cmake)
+    endif()
+  endforeach()
 endfunction()
 
 function(zz_add_benchmarks)

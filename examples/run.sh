@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 .ci/install-deps.sh
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/plain -j "$(nproc 2>/dev/null || echo 4)" --target zizizodo >/dev/null
-script=${1:-examples/hello.jsx}
+script=${1:-examples/item_script.jsx}
 shift || true
 exec build/plain/zizizodo run "$script" "$@"

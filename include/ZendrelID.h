@@ -204,6 +204,26 @@ constexpr RsrcID kZendrelAboutDialogRsrcID = 20100;
 
 constexpr ScriptID kZendrelScriptedPluginObjectType = ZZ_FOURCC("ZDpl");
 
+// Script IDs of the plug-in's scripting properties: known to every script
+// that uses the plug-in.
+constexpr ScriptID kZendrelEventFilterPropertyScriptID = ZZ_FOURCC("ZDef");
+constexpr ScriptID kZendrelJavaScriptPropertyScriptID = ZZ_FOURCC("ZDjs");
+constexpr ScriptID kZendrelSubjectScriptTagExpressionPropertyScriptID = ZZ_FOURCC("ZDsf");
+constexpr ScriptID kZendrelComponentIDPropertyScriptID = ZZ_FOURCC("ZDci");
+constexpr ScriptID kZendrelDisplayErrorDialogsPropertyScriptID = ZZ_FOURCC("ZDdd");
+constexpr ScriptID kZendrelUseDebuggerPropertyScriptID = ZZ_FOURCC("ZDud");
+constexpr ScriptID kZendrelDataStorePropertyScriptID = ZZ_FOURCC("ZDds");
+constexpr ScriptID kZendrelTempDataStorePropertyScriptID = ZZ_FOURCC("ZDts");
+constexpr ScriptID kZendrelContextMenuPropertyScriptID = ZZ_FOURCC("ZDcm");
+constexpr ScriptID kZendrelEventCodePropertyScriptID = ZZ_FOURCC("ZDec");
+constexpr ScriptID kZendrelEventDataPropertyScriptID = ZZ_FOURCC("ZDed");
+constexpr ScriptID kZendrelEventSourcePropertyScriptID = ZZ_FOURCC("ZDes");
+constexpr ScriptID kZendrelObserversPropertyScriptID = ZZ_FOURCC("ZDob");
+constexpr ScriptID kZendrelSubjectsPropertyScriptID = ZZ_FOURCC("ZDsu");
+constexpr ScriptID kZendrelMouseXPosPropertyScriptID = ZZ_FOURCC("ZDmx");
+constexpr ScriptID kZendrelMouseYPosPropertyScriptID = ZZ_FOURCC("ZDmy");
+constexpr ScriptID kZendrelModifierKeysPropertyScriptID = ZZ_FOURCC("ZDmk");
+
 // ---------------------------------------------------------------------------
 // Translatable string keys. Texts are in the plug-in's string tables.
 

@@ -14,7 +14,6 @@
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
-#include "ZendrelScriptingResources.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelScriptProvider, kZendrelScriptProviderImpl, kPlain);
 

@@ -664,7 +664,12 @@ ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idxIn, int depth) {
       id = (ScriptID(uchar(key[0])) << 24) | (ScriptID(uchar(key[1])) << 16) | (ScriptID(uchar(key[2])) << 8) |
            ScriptID(uchar(key[3]));
     }
-    if (id != 0) record.push_back(KeyValuePair<ScriptID, ScriptData>(id, ToScriptData(ctx, -1, depth + 1)));
+    // A record carries script IDs only: a key that names none would be
+    // dropped on the way in, so the script hears about it instead.
+    if (id == 0)
+      Throw(ctx, DUK_ERR_TYPE_ERROR,
+            "The record key '" + key + "' is neither a property name nor a four-character code");
+    record.push_back(KeyValuePair<ScriptID, ScriptData>(id, ToScriptData(ctx, -1, depth + 1)));
     duk_pop_2(ctx);
   }
   duk_pop(ctx);
