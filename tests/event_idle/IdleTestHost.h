@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CPMUnknown.h"
+#include "FilterParsingHandler.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IIdleTask.h"
@@ -30,10 +31,14 @@
 #include "IZendrelScriptHandler.h"
 #include "IZendrelSessionMonitor.h"
 #include "IZendrelUtilities.h"
+#include "InertSessionMonitor.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "ScriptData.h"
 #include "SessionClock.h"
+#include "SessionTranslator.h"
+#include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
@@ -50,7 +55,7 @@ constexpr ClassID kTaskAndMonitorBoss = 0x7E7003;      // the idle task and a mo
 constexpr ImplementationID kTestScriptImpl = 0x7E7101;
 constexpr ImplementationID kTestHandlerImpl = 0x7E7102;
 constexpr ImplementationID kTestSessionMonitorImpl = 0x7E7103;
-constexpr int32 kEventCount = 30;
+constexpr int32 kEventCount = zztest::FilterParsingHandler::kEventCount;
 
 constexpr int32 kIdle = 5, kFileChanged = 19, kSubjectFileChanged = 20;
 
@@ -62,65 +67,23 @@ struct LoggedRun {
 };
 inline std::vector<LoggedRun> gRuns;
 
-inline IZendrelEventIDCodeTranslator* QuerySessionTranslator() {
-  ISession* session = GetExecutionContextSession();
-  if (!session) return nil;
-  InterfacePtr<IServiceRegistry> registry(session, PMIID(IServiceRegistry::kDefaultIID));
-  if (!registry) return nil;
-  InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByServiceID(kZendrelEventTranslatorService));
-  if (!provider) return nil;
-  return static_cast<IZendrelEventIDCodeTranslator*>(provider->QueryInterface(IID_IZENDRELEVENTIDCODETRANSLATOR));
-}
+inline IZendrelEventIDCodeTranslator* QuerySessionTranslator() { return zztest::SessionTranslator::Query(); }
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 // Enables and allows exactly the events the item's filter names (parsed when
 // the monitor asks), and logs the events it is asked to run.
-class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
+class TestHandler : public zztest::FilterParsingHandler {
  public:
-  explicit TestHandler(IPMUnknown* boss) : CPMUnknown<IZendrelScriptHandler>(boss) {
-    fEnabled.assign(kEventCount, false);
-  }
-  ~TestHandler() override {
-    if (fTranslator) fTranslator->Release();
-  }
+  explicit TestHandler(IPMUnknown* boss) : zztest::FilterParsingHandler(boss) {}
   void DisableAllEvents() override { fEnabled.assign(kEventCount, false); }
   void EnableAllEvents() override { fEnabled.assign(kEventCount, true); }
   bool16 EventIsAllowed(int32 id) const override { return GetEventEnabled(id); }
-  const WideString& GetEventCode() const override { return fEmpty; }
-  const ScriptData& GetEventData() const override { return fData; }
-  bool16 GetEventEnabled(int32 id) const override { return id >= 0 && id < kEventCount && fEnabled[id]; }
-  const UIDList& GetEventSourceUIDList() const override { return fSources; }
-  IZendrelEventIDCodeTranslator* GetTranslator() override {
-    if (!fTranslator) fTranslator = QuerySessionTranslator();
-    return fTranslator;
-  }
-  void HandleEvent(const WideString&, const UIDList&, const ScriptData&) override {}
+  using zztest::FilterParsingHandler::HandleEvent;
   void HandleEvent(int32 eventID, const UIDList& sources, const WideString&) override {
     LoggedRun run{::GetUID(this), eventID, {}};
     for (UID s : sources) run.sources.push_back(s);
     gRuns.push_back(run);
-  }
-  void ParseEventFilter() override {
-    fEnabled.assign(kEventCount, false);
-    InterfacePtr<IZendrelData> record(this, IID_IZENDRELDATA);
-    InterfacePtr<IZendrelUtilities> utils(
-        static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
-    IZendrelEventIDCodeTranslator* translator = GetTranslator();
-    if (!record || !utils || !translator) return;
-    for (int32 id = 0; id < kEventCount; ++id)
-      fEnabled[id] = utils->WildCardEventFilterMatch(record->GetEventFilter(), translator->TranslateEventIDToCode(id),
-                                                     nil, kTrue);
   }
   // The document's monitor, as the plug-in's handler finds it.
   IZendrelMonitor* QueryZendrelMonitor() override {
@@ -129,61 +92,16 @@ class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
     InterfacePtr<IZendrelMonitor> monitor(db, db->GetRootUID(), IID_IZENDRELMONITOR);
     return monitor.forget();
   }
-  IZendrelRepository* QueryZendrelRepository() override { return nil; }
-  IZendrelEventIDCodeTranslator* QueryTranslator() override { return nil; }
-  bool16 RunStandaloneScript() override { return kFalse; }
-  void SetDataBase(IDataBase*) override {}
   void SetEventEnabled(int32 id, bool16 enabled) override {
     if (id >= 0 && id < kEventCount) fEnabled[id] = enabled;
   }
-
- private:
-  std::vector<bool> fEnabled;
-  IZendrelEventIDCodeTranslator* fTranslator = nil;
-  WideString fEmpty;
-  ScriptData fData;
-  UIDList fSources;
 };
 
 // Lets passes run and holds nothing back.
-class TestSessionMonitor : public CPMUnknown<IZendrelSessionMonitor> {
+class TestSessionMonitor : public zztest::InertSessionMonitor {
  public:
-  explicit TestSessionMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelSessionMonitor>(boss) {}
-  void CreateProgressBar(const PMString&, int32, int32, int16) override {}
-  void DestroyProgressBar() override {}
-  int32 GetPrintNestLevel() const override { return 0; }
-  RangeProgressBar* GetProgressBar() const override { return nil; }
-  bool16 InEventHandler() const override { return kFalse; }
-  int16 IsApplicationModalLocked() const override { return 0; }
-  bool16 IsBusyProcessingPostponed() const override { return kFalse; }
-  bool16 IsClosingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
-  bool16 IsQuitPostponed() const override { return kFalse; }
-  bool16 IsSavingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsModalSatelliteTask(const CZendrelProcessId&) const override { return kFalse; }
-  void LockInMemory() override {}
-  void NotifyCloseDoc(const UIDRef&) override {}
+  explicit TestSessionMonitor(IPMUnknown* boss) : zztest::InertSessionMonitor(boss) {}
   void NotifyEndProcessingScheduledEvents() override { ++fEndPasses; }
-  void NotifyEndScriptHandler() override {}
-  void NotifyFrontDoc(const UIDRef&) override {}
-  void NotifyOpenDoc(const UIDRef&) override {}
-  void NotifyPrintStart() override {}
-  void NotifyPrintEnd() override {}
-  void NotifyStartProcessingScheduledEvents() override {}
-  void NotifyStartScriptHandler() override {}
-  void PostponeCloseCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeQuitCommand(ClassID, int32, int16) override {}
-  void PostponeSaveCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeSaveAsCommand(const UIDRef&, ClassID, K2::UIFlags, int16, const IDFile&) override {}
-  void ProcessPostponedCommands() override {}
-  void RemoveDocReferences(const UIDRef&) override {}
-  void SetApplicationModalLock(int16) override {}
-  void SetModalUntilTerminationOf(const CZendrelProcessId&) override {}
-  void SetProgress(int32) override {}
-  void SetProgressTaskText(const PMString&) override {}
-  void UnlockInMemory() override {}
-  void UpdateModalStatus() override {}
 
   int32 fEndPasses = 0;
 };
@@ -218,10 +136,8 @@ class IdleFixture : public ::testing::Test {
     gRuns.clear();
     SessionClock::Reset();
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fDoc = DocumentManager::Get()->NewDocument(&error);
     ASSERT_TRUE(fDoc) << error;
     fDB = fDoc->GetDocumentDataBase();

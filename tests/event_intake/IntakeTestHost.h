@@ -19,8 +19,8 @@
 #include "CPMUnknown.h"
 #include "CmdUtils.h"
 #include "CreateObject.h"
-#include "ICommand.h"
 #include "IApplication.h"
+#include "ICommand.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IDocumentList.h"
@@ -35,8 +35,11 @@
 #include "ISubject.h"
 #include "IZendrelMonitor.h"
 #include "IZendrelSessionMonitor.h"
+#include "InertMonitor.h"
+#include "InertSessionMonitor.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
@@ -91,10 +94,9 @@ inline std::string Hex(uint32 n) {
 }
 
 // The document monitor as a recorder. Items count as registered once added.
-class RecordingMonitor : public CPMUnknown<IZendrelMonitor> {
+class RecordingMonitor : public zztest::InertMonitor {
  public:
-  explicit RecordingMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelMonitor>(boss) {}
-  bool16 AccessAllowed(const UID&) const override { return kTrue; }
+  explicit RecordingMonitor(IPMUnknown* boss) : zztest::InertMonitor(boss) {}
   void AddPendingPageItem(const UID& item) override { Log("AddPendingPageItem " + std::to_string(item.Get())); }
   void BroadcastCloseEvent() override { Log("BroadcastCloseEvent"); }
   void BroadcastEventID(int32 id, const WideString&) override { Log("BroadcastEventID " + std::to_string(id)); }
@@ -104,27 +106,16 @@ class RecordingMonitor : public CPMUnknown<IZendrelMonitor> {
   void CloseScheduler() override { Log("CloseScheduler"); }
   void DeleteScheduledEvents() override { Log("DeleteScheduledEvents"); }
   bool16 ScriptedPluginsLoaded() const override { return kTrue; }
-  const K2Vector<ScriptEventHandlerRecord>& GetActiveScriptEventHandlers() const override { return fHandlers; }
   int16 GetExpectAfterOpen() const override { return fExpectAfterOpen; }
   int16 GetExpectBeforeClose() const override { return fExpectBeforeClose; }
-  const UIDList& GetFileCheckers() const override { return fEmpty; }
-  const UIDList& GetIdleProcessors() const override { return fEmpty; }
   int16 GetIdleTaskActive() const override { return fIdleTaskActive; }
-  bool16 GetInsideCommand() const override { return kFalse; }
-  int32 GetTransactionLevel() const override { return 0; }
-  void HandleEvent(InterfacePtr<IZendrelEventData>) override {}
-  bool16 IsEventScheduled(const UID&, const UID&, int32, const WideString&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
   bool16 IsItemRegistered(const UID& item) const override { return fRegistered.count(item.Get()) > 0; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
   void ItemAdded(const UID& item) override { fRegistered.insert(item.Get()); }
   void ItemDeleted(const UID& item) override {
     fRegistered.erase(item.Get());
     Log("ItemDeleted " + std::to_string(item.Get()));
   }
-  void ItemEventFilterChanged(const UID&, ItemChange) override {}
   bool16 LoadScriptedPlugins() override { return kTrue; }
-  bool16 NoScheduledEvents() const override { return kTrue; }
   void NotifyBeginTransaction() override {
     ++gBegins;
     if (gLogTransactions) Log("BeginTransaction");
@@ -148,14 +139,8 @@ class RecordingMonitor : public CPMUnknown<IZendrelMonitor> {
   void NotifyPageItemsSubjectScriptTagExpressionChanged(const UIDList& items) override {
     Log("SubjectExpressionChanged " + ListText(items));
   }
-  void NotifySelectionEvent(const UID&, int16) override {}
   void OpenScheduler() override { Log("OpenScheduler"); }
-  void PopComponentID(const WideString*) override {}
-  void ProcessPendingPageItems() override {}
-  void ProcessScheduledEvents(int16) override {}
-  void PushComponentID(const WideString*) override {}
   void RebuildTables() override { Log("RebuildTables"); }
-  void RegisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
   void ScheduleEvent(const UID& target, const UID& source, int32 id, const WideString& suffix, uint32 delay,
                      int32 priority) override {
     Log("ScheduleEvent " + std::to_string(target.Get()) + " " + std::to_string(source.Get()) + " " +
@@ -178,15 +163,12 @@ class RecordingMonitor : public CPMUnknown<IZendrelMonitor> {
     fIdleTaskActive = v;
     Log("SetIdleTaskActive " + std::to_string(v));
   }
-  void UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
 
  private:
   int16 fExpectAfterOpen = 1;
   int16 fExpectBeforeClose = 0;
   int16 fIdleTaskActive = 0;
   std::set<uint32> fRegistered;
-  K2Vector<ScriptEventHandlerRecord> fHandlers;
-  UIDList fEmpty;
 };
 
 class RecordingIdleTask : public CPMUnknown<IIdleTask> {
@@ -208,46 +190,14 @@ class RecordingIdleTask : public CPMUnknown<IIdleTask> {
   bool fInstalled = false;
 };
 
-class RecordingSessionMonitor : public CPMUnknown<IZendrelSessionMonitor> {
+class RecordingSessionMonitor : public zztest::InertSessionMonitor {
  public:
-  explicit RecordingSessionMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelSessionMonitor>(boss) {}
-  void CreateProgressBar(const PMString&, int32, int32, int16) override {}
-  void DestroyProgressBar() override {}
-  int32 GetPrintNestLevel() const override { return 0; }
-  RangeProgressBar* GetProgressBar() const override { return nil; }
-  bool16 InEventHandler() const override { return kFalse; }
-  int16 IsApplicationModalLocked() const override { return 0; }
-  bool16 IsBusyProcessingPostponed() const override { return kFalse; }
-  bool16 IsClosingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
-  bool16 IsQuitPostponed() const override { return kFalse; }
-  bool16 IsSavingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsModalSatelliteTask(const CZendrelProcessId&) const override { return kFalse; }
-  void LockInMemory() override {}
+  explicit RecordingSessionMonitor(IPMUnknown* boss) : zztest::InertSessionMonitor(boss) {}
   void NotifyCloseDoc(const UIDRef& doc) override { Log("NotifyCloseDoc " + std::to_string(doc.GetUID().Get())); }
-  void NotifyEndProcessingScheduledEvents() override {}
-  void NotifyEndScriptHandler() override {}
-  void NotifyFrontDoc(const UIDRef&) override {}
   void NotifyOpenDoc(const UIDRef& doc) override { Log("NotifyOpenDoc " + std::to_string(doc.GetUID().Get())); }
-  void NotifyPrintStart() override {}
-  void NotifyPrintEnd() override {}
-  void NotifyStartProcessingScheduledEvents() override {}
-  void NotifyStartScriptHandler() override {}
-  void PostponeCloseCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeQuitCommand(ClassID, int32, int16) override {}
-  void PostponeSaveCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeSaveAsCommand(const UIDRef&, ClassID, K2::UIFlags, int16, const IDFile&) override {}
-  void ProcessPostponedCommands() override {}
   void RemoveDocReferences(const UIDRef& doc) override {
     Log("RemoveDocReferences " + std::to_string(doc.GetUID().Get()));
   }
-  void SetApplicationModalLock(int16) override {}
-  void SetModalUntilTerminationOf(const CZendrelProcessId&) override {}
-  void SetProgress(int32) override {}
-  void SetProgressTaskText(const PMString&) override {}
-  void UnlockInMemory() override {}
-  void UpdateModalStatus() override {}
 };
 
 // A subject that only records attaching and detaching.
@@ -331,10 +281,8 @@ class IntakeFixture : public ::testing::Test {
     gLogTransactions = false;
     SessionClock::Reset();
     fDef = MakeTestPlugIn(Recording());
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fDoc = DocumentManager::Get()->NewDocument(&error);
     ASSERT_TRUE(fDoc) << error;
     fDB = fDoc->GetDocumentDataBase();

@@ -230,10 +230,9 @@ class MonitorWithoutSessionMonitorTest : public MonitorFixture {
 
 TEST_F(MonitorWithoutSessionMonitorTest, PassDoesNothingAndStacksStillWork) {
   fMonitor->LoadScriptedPlugins();
-  // Once the plug-in carries its own session monitor, a session without one
-  // cannot be set up here; the stacks are still checked.
   InterfacePtr<IZendrelSessionMonitor> own(GetExecutionContextSession(), IID_IZENDRELSESSIONMONITOR);
-  if (QueueAvailable() && !own) {
+  ASSERT_FALSE(own);
+  if (QueueAvailable()) {
     const UID a = NewItem();
     Schedule(a, a, kModified);
     fMonitor->ProcessScheduledEvents(1);

@@ -14,6 +14,7 @@
 
 #include "CPMUnknown.h"
 #include "CreateObject.h"
+#include "FilterParsingHandler.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IScript.h"
@@ -27,9 +28,13 @@
 #include "IZendrelScriptHandler.h"
 #include "IZendrelSessionMonitor.h"
 #include "IZendrelUtilities.h"
+#include "InertSessionMonitor.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
+#include "SessionTranslator.h"
+#include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
@@ -45,7 +50,7 @@ constexpr ClassID kBareBoss = 0x7E5002;  // scripting object only
 constexpr ImplementationID kTestScriptImpl = 0x7E5101;
 constexpr ImplementationID kTestHandlerImpl = 0x7E5102;
 constexpr ImplementationID kTestSessionMonitorImpl = 0x7E5103;
-constexpr int32 kEventCount = 30;
+constexpr int32 kEventCount = zztest::FilterParsingHandler::kEventCount;
 
 // One event a handler was asked to run.
 struct ScriptRun {
@@ -62,51 +67,19 @@ inline int32 gEndPasses = 0;
 inline int32 gStartScripts = 0;
 inline int32 gEndScripts = 0;
 
-inline IZendrelEventIDCodeTranslator* QuerySessionTranslator() {
-  ISession* session = GetExecutionContextSession();
-  if (!session) return nil;
-  InterfacePtr<IServiceRegistry> registry(session, PMIID(IServiceRegistry::kDefaultIID));
-  if (!registry) return nil;
-  InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByServiceID(kZendrelEventTranslatorService));
-  if (!provider) return nil;
-  return static_cast<IZendrelEventIDCodeTranslator*>(provider->QueryInterface(IID_IZENDRELEVENTIDCODETRANSLATOR));
-}
+inline IZendrelEventIDCodeTranslator* QuerySessionTranslator() { return zztest::SessionTranslator::Query(); }
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 // Allows every event unless told otherwise; its enable flags come from the
 // item's filter, read when the monitor asks it to parse.
-class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
+class TestHandler : public zztest::FilterParsingHandler {
  public:
-  explicit TestHandler(IPMUnknown* boss) : CPMUnknown<IZendrelScriptHandler>(boss) {
-    fAllowed.assign(kEventCount, true);
-    fEnabled.assign(kEventCount, false);
-  }
-  ~TestHandler() override {
-    if (fTranslator) fTranslator->Release();
-  }
+  explicit TestHandler(IPMUnknown* boss) : zztest::FilterParsingHandler(boss) { fAllowed.assign(kEventCount, true); }
   void DisableAllEvents() override { fAllowed.assign(kEventCount, false); }
   void EnableAllEvents() override { fAllowed.assign(kEventCount, true); }
   bool16 EventIsAllowed(int32 id) const override { return id >= 0 && id < kEventCount && fAllowed[id]; }
-  const WideString& GetEventCode() const override { return fEmpty; }
-  const ScriptData& GetEventData() const override { return fData; }
-  bool16 GetEventEnabled(int32 id) const override { return id >= 0 && id < kEventCount && fEnabled[id]; }
-  const UIDList& GetEventSourceUIDList() const override { return fSources; }
-  IZendrelEventIDCodeTranslator* GetTranslator() override {
-    if (!fTranslator) fTranslator = QuerySessionTranslator();
-    return fTranslator;
-  }
-  void HandleEvent(const WideString&, const UIDList&, const ScriptData&) override {}
+  using zztest::FilterParsingHandler::HandleEvent;
   void HandleEvent(int32 eventID, const UIDList& sources, const WideString& suffix) override {
     ScriptRun run{::GetUID(this), eventID, {}, PMString(suffix).GetUTF8String()};
     for (UID s : sources) run.sources.push_back(s);
@@ -115,21 +88,8 @@ class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
   }
   void ParseEventFilter() override {
     ++fParsed;
-    fEnabled.assign(kEventCount, false);
-    InterfacePtr<IZendrelData> record(this, IID_IZENDRELDATA);
-    InterfacePtr<IZendrelUtilities> utils(
-        static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
-    IZendrelEventIDCodeTranslator* translator = GetTranslator();
-    if (!record || !utils || !translator) return;
-    for (int32 id = 0; id < kEventCount; ++id)
-      fEnabled[id] = utils->WildCardEventFilterMatch(record->GetEventFilter(), translator->TranslateEventIDToCode(id),
-                                                     nil, kTrue);
+    zztest::FilterParsingHandler::ParseEventFilter();
   }
-  IZendrelMonitor* QueryZendrelMonitor() override { return nil; }
-  IZendrelRepository* QueryZendrelRepository() override { return nil; }
-  IZendrelEventIDCodeTranslator* QueryTranslator() override { return nil; }
-  bool16 RunStandaloneScript() override { return kFalse; }
-  void SetDataBase(IDataBase*) override {}
   void SetEventEnabled(int32 id, bool16 enabled) override {
     if (id >= 0 && id < kEventCount) fAllowed[id] = enabled;
   }
@@ -137,52 +97,16 @@ class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
 
  private:
   std::vector<bool> fAllowed;
-  std::vector<bool> fEnabled;
-  IZendrelEventIDCodeTranslator* fTranslator = nil;
-  WideString fEmpty;
-  ScriptData fData;
-  UIDList fSources;
 };
 
 // Counts the notices of passes and script runs; everything else is inert.
-class TestSessionMonitor : public CPMUnknown<IZendrelSessionMonitor> {
+class TestSessionMonitor : public zztest::InertSessionMonitor {
  public:
-  explicit TestSessionMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelSessionMonitor>(boss) {}
-  void CreateProgressBar(const PMString&, int32, int32, int16) override {}
-  void DestroyProgressBar() override {}
-  int32 GetPrintNestLevel() const override { return 0; }
-  RangeProgressBar* GetProgressBar() const override { return nil; }
-  bool16 InEventHandler() const override { return kFalse; }
-  int16 IsApplicationModalLocked() const override { return 0; }
-  bool16 IsBusyProcessingPostponed() const override { return kFalse; }
-  bool16 IsClosingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
-  bool16 IsQuitPostponed() const override { return kFalse; }
-  bool16 IsSavingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsModalSatelliteTask(const CZendrelProcessId&) const override { return kFalse; }
-  void LockInMemory() override {}
-  void NotifyCloseDoc(const UIDRef&) override {}
+  explicit TestSessionMonitor(IPMUnknown* boss) : zztest::InertSessionMonitor(boss) {}
   void NotifyEndProcessingScheduledEvents() override { ++gEndPasses; }
   void NotifyEndScriptHandler() override { ++gEndScripts; }
-  void NotifyFrontDoc(const UIDRef&) override {}
-  void NotifyOpenDoc(const UIDRef&) override {}
-  void NotifyPrintStart() override {}
-  void NotifyPrintEnd() override {}
   void NotifyStartProcessingScheduledEvents() override { ++gStartPasses; }
   void NotifyStartScriptHandler() override { ++gStartScripts; }
-  void PostponeCloseCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeQuitCommand(ClassID, int32, int16) override {}
-  void PostponeSaveCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeSaveAsCommand(const UIDRef&, ClassID, K2::UIFlags, int16, const IDFile&) override {}
-  void ProcessPostponedCommands() override {}
-  void RemoveDocReferences(const UIDRef&) override {}
-  void SetApplicationModalLock(int16) override {}
-  void SetModalUntilTerminationOf(const CZendrelProcessId&) override {}
-  void SetProgress(int32) override {}
-  void SetProgressTaskText(const PMString&) override {}
-  void UnlockInMemory() override {}
-  void UpdateModalStatus() override {}
 };
 
 inline PlugInDefinition MakeTestPlugIn(bool withSessionMonitor) {
@@ -213,10 +137,15 @@ class MonitorFixture : public ::testing::Test {
     gStartPasses = gEndPasses = gStartScripts = gEndScripts = 0;
     SessionClock::Reset();
     fDef = MakeTestPlugIn(WithSessionMonitor());
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
+    // Without a session monitor the plug-in's own one is left out as well.
+    fPlugIn = *ZendrelGetPlugInDefinition();
+    if (!WithSessionMonitor()) {
+      for (AddInDefinition& addIn : fPlugIn.addIns)
+        std::erase_if(addIn.interfaces,
+                      [](const InterfaceBinding& b) { return b.iid == IID_IZENDRELSESSIONMONITOR; });
+    }
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error, &fPlugIn)) << error;
     fDoc = DocumentManager::Get()->NewDocument(&error);
     ASSERT_TRUE(fDoc) << error;
     fDB = fDoc->GetDocumentDataBase();
@@ -269,6 +198,7 @@ class MonitorFixture : public ::testing::Test {
   void Load() { fMonitor->LoadScriptedPlugins(); }
 
   PlugInDefinition fDef;
+  PlugInDefinition fPlugIn;
   IDocument* fDoc = nil;
   IDataBase* fDB = nil;
   InterfacePtr<IZendrelMonitor> fMonitor;

@@ -18,8 +18,11 @@
 #include "IZendrelMonitor.h"
 #include "IZendrelRepository.h"
 #include "IZendrelScriptHandler.h"
+#include "InertMonitor.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
+#include "TestScript.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
@@ -37,17 +40,7 @@ constexpr ImplementationID kTestScriptImpl = 0x7E6101;
 constexpr ImplementationID kTestMonitorImpl = 0x7E6102;
 constexpr ImplementationID kTestHandlerImpl = 0x7E6103;
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 // What the repository asked of the monitor, in order.
 struct MonitorCall {
@@ -62,66 +55,14 @@ struct MonitorCall {
 inline std::vector<MonitorCall> gMonitorCalls;
 
 // Records the two calls a broadcast makes; everything else is inert.
-class TestMonitor : public CPMUnknown<IZendrelMonitor> {
+class TestMonitor : public zztest::InertMonitor {
  public:
-  explicit TestMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelMonitor>(boss) {}
+  explicit TestMonitor(IPMUnknown* boss) : zztest::InertMonitor(boss) {}
   void ProcessPendingPageItems() override { gMonitorCalls.push_back({"pending", kInvalidUID, kInvalidUID, 0, "", 0, 0}); }
   void ScheduleEvent(const UID& target, const UID& source, int32 eventID, const WideString& suffix,
                      uint32 delayMs, int32 priority) override {
     gMonitorCalls.push_back({"schedule", target, source, eventID, suffix.GetUTF8String(), delayMs, priority});
   }
-
-  bool16 AccessAllowed(const UID&) const override { return kTrue; }
-  void AddPendingPageItem(const UID&) override {}
-  void BroadcastCloseEvent() override {}
-  void BroadcastEventID(int32, const WideString&) override {}
-  void BroadcastSavedEvent(int16) override {}
-  void BroadcastSaveEvent(int16) override {}
-  void BroadcastToFrontEvent(int16) override {}
-  void CloseScheduler() override {}
-  void DeleteScheduledEvents() override {}
-  bool16 ScriptedPluginsLoaded() const override { return kFalse; }
-  const K2Vector<ScriptEventHandlerRecord>& GetActiveScriptEventHandlers() const override { return fHandlers; }
-  int16 GetExpectAfterOpen() const override { return 0; }
-  int16 GetExpectBeforeClose() const override { return 0; }
-  const UIDList& GetFileCheckers() const override { return fEmpty; }
-  const UIDList& GetIdleProcessors() const override { return fEmpty; }
-  int16 GetIdleTaskActive() const override { return 0; }
-  bool16 GetInsideCommand() const override { return kFalse; }
-  int32 GetTransactionLevel() const override { return 0; }
-  void HandleEvent(InterfacePtr<IZendrelEventData>) override {}
-  bool16 IsEventScheduled(const UID&, const UID&, int32, const WideString&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
-  bool16 IsItemRegistered(const UID&) const override { return kFalse; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
-  void ItemAdded(const UID&) override {}
-  void ItemDeleted(const UID&) override {}
-  void ItemEventFilterChanged(const UID&, ItemChange) override {}
-  bool16 LoadScriptedPlugins() override { return kFalse; }
-  bool16 NoScheduledEvents() const override { return kTrue; }
-  void NotifyBeginTransaction() override {}
-  void NotifyEndTransaction() override {}
-  void NotifyPageItemsScriptTagChanged(const UIDList&, int16) override {}
-  void NotifyPageItemsAdded(const UIDList&) override {}
-  void NotifyPageItemsEventFilterChanged(const UIDList&) override {}
-  void NotifyPageItemsWillDelete(const UIDList&) override {}
-  void NotifyPageItemsSubjectScriptTagExpressionChanged(const UIDList&) override {}
-  void NotifySelectionEvent(const UID&, int16) override {}
-  void OpenScheduler() override {}
-  void PopComponentID(const WideString*) override {}
-  void ProcessScheduledEvents(int16) override {}
-  void PushComponentID(const WideString*) override {}
-  void RebuildTables() override {}
-  void RegisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
-  void ScheduleItemEvent(const UID&, int32, const WideString&, uint32, int32) override {}
-  void SetExpectAfterOpen(int16) override {}
-  void SetExpectBeforeClose(int16) override {}
-  void SetIdleTaskActive(int16) override {}
-  void UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
-
- private:
-  K2Vector<ScriptEventHandlerRecord> fHandlers;
-  UIDList fEmpty;
 };
 
 // An item's handler reduced to the enabled events a test sets.
@@ -199,10 +140,8 @@ class RepositoryFixture : public ::testing::Test {
   void SetUp() override {
     gMonitorCalls.clear();
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fDB = DataBase::CreateNew(kRootBoss, &error);
     ASSERT_TRUE(fDB) << error;
     fRepo = InterfacePtr<IZendrelRepository>(fDB.get(), fDB->GetRootUID(), IID_IZENDRELREPOSITORY);

@@ -14,6 +14,7 @@
 #include "ILabelData.h"
 #include "IUndoHistory.h"
 #include "LayoutIDs.h"
+#include "LinkedPlugInHost.h"
 #include "ScriptingIDs.h"
 #include "doccommands/DocCommands.h"
 #include "layout/LayoutCommands.h"
@@ -33,10 +34,8 @@ class ScheduledScriptRunTest : public ::testing::Test {
     montest::gRuns.clear();
     montest::gStartPasses = montest::gEndPasses = 0;
     fDef = montest::MakeTestPlugIn(true);
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;
     fDB = fDoc->GetDocumentDataBase();
     fMonitor = InterfacePtr<IZendrelMonitor>(fDoc, IID_IZENDRELMONITOR);

@@ -27,8 +27,10 @@
 #include "ISession.h"
 #include "IZendrelMonitor.h"
 #include "IZendrelSessionMonitor.h"
+#include "InertMonitor.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "UtilsBoss.h"
@@ -48,9 +50,9 @@ constexpr ImplementationID kFakeMonitorImpl = 0x7E6101;
 inline std::vector<std::string> gLog;
 inline int32 gNextDocNumber = 0;
 
-class FakeMonitor : public CPMUnknown<IZendrelMonitor> {
+class FakeMonitor : public zztest::InertMonitor {
  public:
-  explicit FakeMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelMonitor>(boss), fNumber(gNextDocNumber++) {}
+  explicit FakeMonitor(IPMUnknown* boss) : zztest::InertMonitor(boss), fNumber(gNextDocNumber++) {}
 
   // The state the interceptor and the session monitor read.
   bool loaded = false;
@@ -64,35 +66,18 @@ class FakeMonitor : public CPMUnknown<IZendrelMonitor> {
   std::function<void()> onForcedPass;
   std::string name() const { return std::string(1, char('A' + fNumber)); }
 
-  bool16 AccessAllowed(const UID&) const override { return kTrue; }
-  void AddPendingPageItem(const UID&) override {}
   void BroadcastCloseEvent() override { Log("docClose"); }
-  void BroadcastEventID(int32, const WideString&) override {}
-  void BroadcastSavedEvent(int16) override {}
   void BroadcastSaveEvent(int16 saveAs) override { Log(saveAs ? "docSave(as)" : "docSave"); }
   void BroadcastToFrontEvent(int16 toFront) override { Log(toFront ? "docSelected" : "docDeselected"); }
-  void CloseScheduler() override {}
-  void DeleteScheduledEvents() override {}
   bool16 ScriptedPluginsLoaded() const override { return loaded ? kTrue : kFalse; }
-  const K2Vector<ScriptEventHandlerRecord>& GetActiveScriptEventHandlers() const override { return fHandlers; }
   int16 GetExpectAfterOpen() const override { return fExpectAfterOpen; }
   int16 GetExpectBeforeClose() const override { return fExpectBeforeClose; }
-  const UIDList& GetFileCheckers() const override { return fEmpty; }
-  const UIDList& GetIdleProcessors() const override { return fEmpty; }
-  int16 GetIdleTaskActive() const override { return 0; }
-  bool16 GetInsideCommand() const override { return kFalse; }
   int32 GetTransactionLevel() const override { return transactionLevel; }
-  void HandleEvent(InterfacePtr<IZendrelEventData>) override {}
-  bool16 IsEventScheduled(const UID&, const UID&, int32, const WideString&) const override { return kFalse; }
   bool16 IsIdle() const override {
     if (onIsIdle) onIsIdle();
     return idle ? kTrue : kFalse;
   }
-  bool16 IsItemRegistered(const UID&) const override { return kFalse; }
   bool16 IsProcessingScheduledEvents() const override { return processing ? kTrue : kFalse; }
-  void ItemAdded(const UID&) override {}
-  void ItemDeleted(const UID&) override {}
-  void ItemEventFilterChanged(const UID&, ItemChange) override {}
   bool16 LoadScriptedPlugins() override {
     // Loads only the first time, as the real monitor does.
     if (loaded) return kFalse;
@@ -101,33 +86,14 @@ class FakeMonitor : public CPMUnknown<IZendrelMonitor> {
     Log("docLoaded");
     return kTrue;
   }
-  bool16 NoScheduledEvents() const override { return kTrue; }
-  void NotifyBeginTransaction() override {}
-  void NotifyEndTransaction() override {}
-  void NotifyPageItemsScriptTagChanged(const UIDList&, int16) override {}
-  void NotifyPageItemsAdded(const UIDList&) override {}
-  void NotifyPageItemsEventFilterChanged(const UIDList&) override {}
-  void NotifyPageItemsWillDelete(const UIDList&) override {}
-  void NotifyPageItemsSubjectScriptTagExpressionChanged(const UIDList&) override {}
-  void NotifySelectionEvent(const UID&, int16) override {}
-  void OpenScheduler() override {}
-  void PopComponentID(const WideString*) override {}
-  void ProcessPendingPageItems() override {}
   void ProcessScheduledEvents(int16 force) override {
     // Only forced passes are logged: the document idle task runs plain ones.
     if (!force) return;
     Log("forcedPass");
     if (onForcedPass) onForcedPass();
   }
-  void PushComponentID(const WideString*) override {}
-  void RebuildTables() override {}
-  void RegisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
-  void ScheduleEvent(const UID&, const UID&, int32, const WideString&, uint32, int32) override {}
-  void ScheduleItemEvent(const UID&, int32, const WideString&, uint32, int32) override {}
   void SetExpectAfterOpen(int16 expect) override { fExpectAfterOpen = expect; }
   void SetExpectBeforeClose(int16 expect) override { fExpectBeforeClose = expect; }
-  void SetIdleTaskActive(int16) override {}
-  void UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) override {}
 
  private:
   void Log(const char* what) const { gLog.push_back(name() + ":" + what); }
@@ -136,8 +102,6 @@ class FakeMonitor : public CPMUnknown<IZendrelMonitor> {
   // As a new document's monitor: waiting for the signal that wires it.
   int16 fExpectAfterOpen = 1;
   int16 fExpectBeforeClose = 0;
-  K2Vector<ScriptEventHandlerRecord> fHandlers;
-  UIDList fEmpty;
 };
 
 inline PlugInDefinition MakeTestPlugIn() {
@@ -160,10 +124,8 @@ class SessionFixture : public ::testing::Test {
     gNextDocNumber = 0;
     SessionClock::Reset();
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fSession = GetExecutionContextSession();
     fMonitor = InterfacePtr<IZendrelSessionMonitor>(fSession, IID_IZENDRELSESSIONMONITOR);
     ASSERT_TRUE(fMonitor);

@@ -24,9 +24,11 @@
 #include "IZendrelData.h"
 #include "IZendrelTempData.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "ScriptData.h"
 #include "UIDList.h"
+#include "ValueText.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
@@ -136,40 +138,8 @@ inline PlugInDefinition MakeTestPlugIn() {
 }
 
 // A compact text of a scripting value, for comparisons.
-inline std::string Show(const ScriptData& v) {
-  switch (v.GetType()) {
-    case ScriptData::kEmpty:
-      return "()";
-    case ScriptData::kString: {
-      PMString s;
-      v.GetPMString(s);
-      return "'" + s.GetUTF8String() + "'";
-    }
-    case ScriptData::kInt32: {
-      int32 n = 0;
-      v.GetInt32(n);
-      return std::to_string(n);
-    }
-    case ScriptData::kBoolean: {
-      bool16 b = kFalse;
-      v.GetBoolean(b);
-      return b ? "true" : "false";
-    }
-    case ScriptData::kList: {
-      std::string out = "[";
-      for (const ScriptData& e : v.PeekList()) out += (out.size() > 1 ? "," : "") + Show(e);
-      return out + "]";
-    }
-    default:
-      return "type" + std::to_string(v.GetType());
-  }
-}
-
-inline std::string Show(const DataStore& store) {
-  std::string out;
-  for (const auto& record : store) out += record.Key().GetUTF8String() + "=" + Show(record.Value()) + ";";
-  return out;
-}
+inline std::string Show(const ScriptData& v) { return zztest::ValueText::Of(v); }
+inline std::string Show(const DataStore& store) { return zztest::ValueText::Of(store); }
 
 // The record or temporary store of an object (an item, or a command's parameter).
 inline InterfacePtr<IZendrelData> RecordOf(const IPMUnknown* o) {
@@ -193,10 +163,8 @@ class CommandFixture : public ::testing::Test {
   void SetUp() override {
     gNotices.clear();
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fHistory.reset(static_cast<IUndoHistory*>(GetExecutionContextSession()->QueryInterface(IID_IUNDOHISTORY)));
     ASSERT_TRUE(fHistory);
     fDoc = DocumentManager::Get()->NewDocument(&error);

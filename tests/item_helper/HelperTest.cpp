@@ -18,6 +18,7 @@
 #include "IZendrelTempData.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "UIDList.h"
 #include "ZZHost.h"
@@ -48,10 +49,8 @@ class HelperTest : public ::testing::Test {
   void SetUp() override {
     fDef = PlugInDefinition{kTestPluginID, "HelperTest", "1.0", {}, {}, {}, {}, {}, {}};
     fDef.bosses.push_back(BossDefinition{kBareItemBoss, "kHelperTestBareBoss", kInvalidClass, {}});
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;
     fDB = fDoc->GetDocumentDataBase();
     fMonitor = InterfacePtr<IZendrelMonitor>(fDoc, IID_IZENDRELMONITOR);

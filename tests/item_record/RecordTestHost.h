@@ -15,7 +15,9 @@
 #include "IScript.h"
 #include "IZendrelData.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
+#include "TestScript.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
@@ -29,17 +31,7 @@ constexpr ClassID kBareItemBoss = 0x7E1002;      // persistent record, no script
 constexpr ClassID kPlainRecordBoss = 0x7E1003;   // plain record
 constexpr ImplementationID kTestScriptImpl = 0x7E11;
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
   PlugInDefinition def{kTestPluginID, "RecordTest", "1.0", {}, {}, {}, {}, {}, {}};
@@ -76,10 +68,8 @@ class RecordFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     DirtyTracker::SetSink(&fSink);
   }
   void TearDown() override {

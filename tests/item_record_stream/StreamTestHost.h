@@ -20,10 +20,13 @@
 #include "IZendrelData.h"
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "ScriptData.h"
 #include "StreamUtil.h"
+#include "TestScript.h"
 #include "UtilsBoss.h"
+#include "ValueText.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
@@ -36,17 +39,7 @@ constexpr ClassID kPersistItemBoss = 0x7E5001;  // persistent record and a scrip
 constexpr ClassID kPlainRecordBoss = 0x7E5002;  // plain record
 constexpr ImplementationID kTestScriptImpl = 0x7E51;
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
   PlugInDefinition def{kTestPluginID, "RecordStreamTest", "1.0", {}, {}, {}, {}, {}, {}};
@@ -120,40 +113,8 @@ class Bytes {
 };
 
 // A compact text of a scripting value.
-inline std::string Show(const ScriptData& v) {
-  switch (v.GetType()) {
-    case ScriptData::kEmpty:
-      return "()";
-    case ScriptData::kString: {
-      PMString s;
-      v.GetPMString(s);
-      return "'" + s.GetUTF8String() + "'";
-    }
-    case ScriptData::kInt32: {
-      int32 n = 0;
-      v.GetInt32(n);
-      return std::to_string(n);
-    }
-    case ScriptData::kBoolean: {
-      bool16 b = kFalse;
-      v.GetBoolean(b);
-      return b ? "true" : "false";
-    }
-    case ScriptData::kList: {
-      std::string out = "[";
-      for (const ScriptData& e : v.PeekList()) out += (out.size() > 1 ? "," : "") + Show(e);
-      return out + "]";
-    }
-    default:
-      return "type" + std::to_string(v.GetType());
-  }
-}
-
-inline std::string Show(const DataStore& store) {
-  std::string out;
-  for (const auto& record : store) out += record.Key().GetUTF8String() + "=" + Show(record.Value()) + ";";
-  return out;
-}
+inline std::string Show(const ScriptData& v) { return zztest::ValueText::Of(v); }
+inline std::string Show(const DataStore& store) { return zztest::ValueText::Of(store); }
 
 // Everything a record holds that the stream carries.
 struct RecordState {
@@ -198,10 +159,8 @@ class StreamFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     DirtyTracker::SetSink(&fSink);
   }
   void TearDown() override {

@@ -14,8 +14,10 @@
 #include "IScript.h"
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "StreamUtil.h"
+#include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelPlugIn.h"
@@ -29,17 +31,7 @@ constexpr ClassID kTestPlainBoss = 0x7E0002;  // an item without a scripting obj
 constexpr ImplementationID kTestScriptImpl = 0x7E01;
 constexpr PMIID IID_ITESTMARKER = 0x7E0001;
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
   PlugInDefinition def{kTestPluginID, "UtilitiesTest", "1.0", {}, {}, {}, {}, {}, {}};
@@ -53,10 +45,8 @@ class HostFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     fDef = MakeTestPlugIn();
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     fUtils.reset(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
     ASSERT_TRUE(fUtils);
     fDB = DataBase::CreateNew(kTestItemBoss, &error);

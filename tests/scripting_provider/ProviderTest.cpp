@@ -25,8 +25,10 @@
 #include "IZendrelScriptHandler.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "ScriptingIDs.h"
+#include "TestScript.h"
 #include "ZZHost.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
@@ -51,17 +53,7 @@ constexpr ClassID kMarkedRecordBoss = 0x7E7001;
 constexpr ClassID kBareBoss = 0x7E7002;
 constexpr ImplementationID kTestScriptImpl = 0x7E7101;
 
-class TestScript : public CPMUnknown<IScript> {
- public:
-  explicit TestScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("test"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
+using zztest::TestScript;
 
 WideString W(const char* utf8) { return WideString(utf8); }
 std::string U(const WideString& text) { return text.GetUTF8String(); }
@@ -80,10 +72,8 @@ class ProviderTest : public ::testing::Test {
                                           {IID_ISCRIPT, kTestScriptImpl},
                                           {IID_ISCRIPTMARKER, kScriptMarkerImpl}}});
     fDef.bosses.push_back(BossDefinition{kBareBoss, "kProviderTestBareBoss", kInvalidClass, {}});
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition(), &fDef};
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
+    ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;
     fDB = fDoc->GetDocumentDataBase();
     fMonitor = InterfacePtr<IZendrelMonitor>(fDoc, IID_IZENDRELMONITOR);
