@@ -34,6 +34,11 @@
 #include "ZendrelPlugIn.h"
 #include "session/DocumentManager.h"
 
+// The tests' stand-ins: a scripting object that keeps its tag, and a session
+// monitor that lets every pass run.
+#include "../tests/support/InertSessionMonitor.h"
+#include "../tests/support/TestScript.h"
+
 namespace {
 
 constexpr PluginID kBenchPluginID = 0x7E60;
@@ -55,18 +60,6 @@ IZendrelEventIDCodeTranslator* QuerySessionTranslator() {
   return provider ? static_cast<IZendrelEventIDCodeTranslator*>(provider->QueryInterface(IID_IZENDRELEVENTIDCODETRANSLATOR))
                   : nil;
 }
-
-class BenchScript : public CPMUnknown<IScript> {
- public:
-  explicit BenchScript(IPMUnknown* boss) : CPMUnknown<IScript>(boss) {}
-  PMString GetTag() const override { return fTag; }
-  void SetTag(const PMString& tag) override { fTag = tag; }
-  ScriptID GetObjectType() const override { return ZZ_FOURCC("bnch"); }
-  IScript* QueryParent() const override { return nil; }
-
- private:
-  PMString fTag;
-};
 
 // Allows every event and counts the runs.
 class BenchHandler : public CPMUnknown<IZendrelScriptHandler> {
@@ -101,46 +94,6 @@ class BenchHandler : public CPMUnknown<IZendrelScriptHandler> {
   WideString fEmpty;
   ScriptData fData;
   UIDList fSources;
-};
-
-class BenchSessionMonitor : public CPMUnknown<IZendrelSessionMonitor> {
- public:
-  explicit BenchSessionMonitor(IPMUnknown* boss) : CPMUnknown<IZendrelSessionMonitor>(boss) {}
-  void CreateProgressBar(const PMString&, int32, int32, int16) override {}
-  void DestroyProgressBar() override {}
-  int32 GetPrintNestLevel() const override { return 0; }
-  RangeProgressBar* GetProgressBar() const override { return nil; }
-  bool16 InEventHandler() const override { return kFalse; }
-  int16 IsApplicationModalLocked() const override { return 0; }
-  bool16 IsBusyProcessingPostponed() const override { return kFalse; }
-  bool16 IsClosingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsIdle() const override { return kTrue; }
-  bool16 IsProcessingScheduledEvents() const override { return kFalse; }
-  bool16 IsQuitPostponed() const override { return kFalse; }
-  bool16 IsSavingPostponed(const UIDRef&) const override { return kFalse; }
-  bool16 IsModalSatelliteTask(const CZendrelProcessId&) const override { return kFalse; }
-  void LockInMemory() override {}
-  void NotifyCloseDoc(const UIDRef&) override {}
-  void NotifyEndProcessingScheduledEvents() override {}
-  void NotifyEndScriptHandler() override {}
-  void NotifyFrontDoc(const UIDRef&) override {}
-  void NotifyOpenDoc(const UIDRef&) override {}
-  void NotifyPrintStart() override {}
-  void NotifyPrintEnd() override {}
-  void NotifyStartProcessingScheduledEvents() override {}
-  void NotifyStartScriptHandler() override {}
-  void PostponeCloseCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeQuitCommand(ClassID, int32, int16) override {}
-  void PostponeSaveCommand(const UIDRef&, K2::UIFlags) override {}
-  void PostponeSaveAsCommand(const UIDRef&, ClassID, K2::UIFlags, int16, const IDFile&) override {}
-  void ProcessPostponedCommands() override {}
-  void RemoveDocReferences(const UIDRef&) override {}
-  void SetApplicationModalLock(int16) override {}
-  void SetModalUntilTerminationOf(const CZendrelProcessId&) override {}
-  void SetProgress(int32) override {}
-  void SetProgressTaskText(const PMString&) override {}
-  void UnlockInMemory() override {}
-  void UpdateModalStatus() override {}
 };
 
 // One document per (size, observers) with its registered items, made once.
@@ -187,9 +140,9 @@ class BenchHost {
  private:
   BenchHost() {
     fDef = PlugInDefinition{kBenchPluginID, "EventQueueBench", "1.0", {}, {}, {}, {}, {}, {}};
-    fDef.factories.push_back(ZZMakeFactory<BenchScript>(kBenchScriptImpl, "BenchScript"));
+    fDef.factories.push_back(ZZMakeFactory<zztest::TestScript>(kBenchScriptImpl, "BenchScript"));
     fDef.factories.push_back(ZZMakeFactory<BenchHandler>(kBenchHandlerImpl, "BenchHandler"));
-    fDef.factories.push_back(ZZMakeFactory<BenchSessionMonitor>(kBenchSessionMonitorImpl, "BenchSessionMonitor"));
+    fDef.factories.push_back(ZZMakeFactory<zztest::InertSessionMonitor>(kBenchSessionMonitorImpl, "BenchSessionMonitor"));
     fDef.bosses.push_back(BossDefinition{kBenchItemBoss,
                                          "kBenchItemBoss",
                                          kInvalidClass,
