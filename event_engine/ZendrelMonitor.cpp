@@ -141,29 +141,22 @@ void ZendrelMonitor::FilePick(Seq seq, Entry& e) {
   e.priority = e.data->GetPriority();
   e.due = e.data->GetScheduledOnOrAfter().GetTicks();
   e.ready = e.due <= fReadyThrough;
-  const PickKey pick(-int64(e.priority), seq);
-  const DueKey due(e.due, seq);
-  if (e.ready) {
-    fReadyPick.insert(pick);
-    fReadyDue.insert(due);
-  } else {
-    fWaitingPick.insert(pick);
-    fWaitingDue.insert(due);
-  }
+  auto [picks, dues] = Half(e.ready);
+  picks.insert(PickKey(-int64(e.priority), seq));
+  dues.insert(DueKey(e.due, seq));
 }
 
 void ZendrelMonitor::UnfilePick(Seq seq, Entry& e) {
   if (!e.pickable) return;
   e.pickable = false;
-  const PickKey pick(-int64(e.priority), seq);
-  const DueKey due(e.due, seq);
-  if (e.ready) {
-    fReadyPick.erase(pick);
-    fReadyDue.erase(due);
-  } else {
-    fWaitingPick.erase(pick);
-    fWaitingDue.erase(due);
-  }
+  auto [picks, dues] = Half(e.ready);
+  picks.erase(PickKey(-int64(e.priority), seq));
+  dues.erase(DueKey(e.due, seq));
+}
+
+std::pair<std::set<ZendrelMonitor::PickKey>&, std::set<ZendrelMonitor::DueKey>&> ZendrelMonitor::Half(bool ready) {
+  if (ready) return {fReadyPick, fReadyDue};
+  return {fWaitingPick, fWaitingDue};
 }
 
 void ZendrelMonitor::MarkStale(Seq seq, Entry& e) {

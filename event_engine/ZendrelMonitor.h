@@ -168,6 +168,8 @@ class ZENDREL_LOCAL ZendrelMonitor : public CPMUnknown<IZendrelMonitor> {
   // Files / unfiles a non-stale entry under its priority and due time.
   void FilePick(Seq seq, Entry& e);
   void UnfilePick(Seq seq, Entry& e);
+  // The pick and due orders of the ready or the waiting half.
+  std::pair<std::set<PickKey>&, std::set<DueKey>&> Half(bool ready);
   // Marks the entry stale for good; the outermost pass erases it.
   void MarkStale(Seq seq, Entry& e);
   // Moves entries between ready and waiting so that exactly the entries due

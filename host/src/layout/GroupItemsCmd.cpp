@@ -63,12 +63,7 @@ void GroupItemsCmd::Do() {
 }
 
 void GroupItemsCmd::DoNotify() {
-  if (GetCommandState() == kUndone) {
-    Broadcast(kChildrenWillBeRemovedMsg, IID_IHIERARCHY_DOCUMENT);
-    return;
-  }
-  Broadcast(kNewPageItemMsg, IID_IPAGEITEMCREATION);
-  Broadcast(kChildrenAddedMsg, IID_IHIERARCHY_DOCUMENT);
+  NotifyItemCreated();
 }
 
 namespace {

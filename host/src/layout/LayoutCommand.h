@@ -18,6 +18,9 @@ class LayoutCommand : public Command {
  protected:
   PMString* CreateName() override;
   void Broadcast(ClassID change, PMIID protocol, ISubject* origin = nil);
+  // The notice of a command that made a page item: the new item while done
+  // or redone, its coming removal once undone.
+  void NotifyItemCreated();
   // Fails the command with `code` (the global error code).
   static void Fail(ErrorCode code = kFailure);
 

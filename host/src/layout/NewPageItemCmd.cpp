@@ -45,12 +45,7 @@ void NewPageItemCmd::Do() {
 }
 
 void NewPageItemCmd::DoNotify() {
-  if (GetCommandState() == kUndone) {
-    Broadcast(kChildrenWillBeRemovedMsg, IID_IHIERARCHY_DOCUMENT);
-    return;
-  }
-  Broadcast(kNewPageItemMsg, IID_IPAGEITEMCREATION);
-  Broadcast(kChildrenAddedMsg, IID_IHIERARCHY_DOCUMENT);
+  NotifyItemCreated();
 }
 
 namespace {
