@@ -39,36 +39,55 @@ function(zz_add_host v)
   target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/host/include)
   target_include_directories(${lib} PRIVATE ${CMAKE_SOURCE_DIR}/host/src)
   target_link_libraries(${lib} PUBLIC ${CMAKE_DL_LIBS} Threads::Threads)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/host/src/scripting/duktape/duk_config.h)
-    zz_add_duktape()
-    target_link_libraries(${lib} PRIVATE zz_duktape)
-  endif()
+  zz_add_duktape()
+  target_link_libraries(${lib} PRIVATE zz_duktape)
 endfunction()
 
+# The plug-in's layers, lowest first, each with the folders its code may
+# include besides its own and the host's public headers (include/ is shared
+# by all). A layer sees only the layers below it, so an include that runs the
+# wrong way does not build.
+set(ZZ_PLUGIN_LAYERS item_data event_engine scripting_ui resources)
+set(ZZ_LAYER_SEES_item_data "")
+set(ZZ_LAYER_SEES_event_engine item_data)
+set(ZZ_LAYER_SEES_scripting_ui item_data event_engine)
+set(ZZ_LAYER_SEES_resources item_data event_engine scripting_ui)
+
 function(zz_add_plugin v)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/item_data/*.cpp
-    ${CMAKE_SOURCE_DIR}/event_engine/*.cpp
-    ${CMAKE_SOURCE_DIR}/scripting_ui/*.cpp
-    ${CMAKE_SOURCE_DIR}/resources/*.cpp)
-  # The plug-in's objects are compiled once per host version and linked both
+  # Each layer's objects are compiled once per host version and linked both
   # into the loadable module and, whole, into the unit tests that drive the
   # plug-in's classes directly.
-  set(objs zendrel_plugin_objs_${v})
-  add_library(${objs} OBJECT ${srcs})
-  zz_version_defs(${objs} ${v})
-  target_include_directories(${objs} PUBLIC
-    ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/item_data
-    ${CMAKE_SOURCE_DIR}/event_engine ${CMAKE_SOURCE_DIR}/scripting_ui
-    ${CMAKE_SOURCE_DIR}/resources)
-  target_link_libraries(${objs} PUBLIC ZiZizodoHost${v})
+  set(objects)
+  foreach(layer IN LISTS ZZ_PLUGIN_LAYERS)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+    set(lib zendrel_${layer}_${v})
+    add_library(${lib} OBJECT ${srcs})
+    zz_version_defs(${lib} ${v})
+    set(dirs ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/${layer})
+    foreach(below IN LISTS ZZ_LAYER_SEES_${layer})
+      list(APPEND dirs ${CMAKE_SOURCE_DIR}/${below})
+    endforeach()
+    target_include_directories(${lib} PRIVATE ${dirs})
+    target_link_libraries(${lib} PUBLIC ZiZizodoHost${v})
+    list(APPEND objects $<TARGET_OBJECTS:${lib}>)
+  endforeach()
   set(mod ZendrelRuntime${v})
-  add_library(${mod} MODULE $<TARGET_OBJECTS:${objs}>)
+  add_library(${mod} MODULE ${objects})
   set_target_properties(${mod} PROPERTIES PREFIX "")
   # The module binds its own symbols to itself, so that a process which also
   # carries a linked-in copy of the plug-in keeps the two apart.
   target_link_options(${mod} PRIVATE -Wl,-Bsymbolic)
   target_link_libraries(${mod} PRIVATE ZiZizodoHost${v})
+endfunction()
+
+# Links every layer of the plug-in into `target` (a test or a benchmark) and
+# lets it include any of the plug-in's folders.
+function(zz_link_whole_plugin target v)
+  foreach(layer IN LISTS ZZ_PLUGIN_LAYERS)
+    target_link_libraries(${target} PRIVATE zendrel_${layer}_${v})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/${layer})
+  endforeach()
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/include)
 endfunction()
 
 function(zz_add_app v)
@@ -100,7 +119,7 @@ function(zz_add_tests v)
       continue()
     endif()
     get_filename_component(area ${dir} NAME)
-    if(area STREQUAL "e2e" OR area STREQUAL "fixtures" OR area STREQUAL "support")
+    if(area STREQUAL "e2e" OR area STREQUAL "support")
       continue()
     endif()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -116,7 +135,8 @@ function(zz_add_tests v)
       ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ZZ_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime${v}>"
       ZZ_APP_PATH="$<TARGET_FILE:zizizodo-${lv}>")
-    target_link_libraries(${t} PRIVATE zendrel_plugin_objs_${v} GTest::gtest_main GTest::gmock Threads::Threads)
+    zz_link_whole_plugin(${t} ${v})
+    target_link_libraries(${t} PRIVATE GTest::gtest_main GTest::gmock Threads::Threads)
     add_dependencies(${t} ZendrelRuntime${v} zizizodo-${lv})
     add_test(NAME ${area}_${lv} COMMAND ${t})
     set_tests_properties(${area}_${lv} PROPERTIES LABELS "${v}")
@@ -156,7 +176,8 @@ function(zz_add_benchmarks)
       string(TOLOWER ${v} lv)
       add_executable(bench_${name}_${lv} ${s})
       zz_version_defs(bench_${name}_${lv} ${v})
-      target_link_libraries(bench_${name}_${lv} PRIVATE zendrel_plugin_objs_${v} benchmark::benchmark)
+      zz_link_whole_plugin(bench_${name}_${lv} ${v})
+      target_link_libraries(bench_${name}_${lv} PRIVATE benchmark::benchmark)
       target_include_directories(bench_${name}_${lv} PRIVATE ${CMAKE_SOURCE_DIR}/host/src)
       # The cipher benchmark compares with OpenSSL's Blowfish in the same run;
       # OpenSSL is linked into that benchmark only, never into the product.

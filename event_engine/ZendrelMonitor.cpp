@@ -25,13 +25,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
-
-#if __has_include("ZendrelScriptedPluginCollectionHelper.h")
 #include "ZendrelScriptedPluginCollectionHelper.h"
-#define ZENDREL_MONITOR_HAS_PLUGINS_FOLDER 1
-#else
-#define ZENDREL_MONITOR_HAS_PLUGINS_FOLDER 0
-#endif
 
 ZENDREL_REGISTER_FACTORY(ZendrelMonitor, kZendrelMonitorImpl, kPlain);
 
@@ -766,11 +760,7 @@ bool16 ZendrelMonitor::LoadScriptedPlugins() {
   bool16 commandRan = kFalse;
   bool16 succeeded = kFalse;
   IDFile folder;
-#if ZENDREL_MONITOR_HAS_PLUGINS_FOLDER
   const bool16 haveFolder = ZendrelScriptedPluginCollectionHelper::GetPluginsFolder(folder) == 0;
-#else
-  const bool16 haveFolder = kFalse;
-#endif
   if (haveFolder) {
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kZendrelLoadScriptedPluginsCmdBoss));
     InterfacePtr<ICommandFileData> fileData(cmd.get(), IID_ICOMMANDFILEDATA);

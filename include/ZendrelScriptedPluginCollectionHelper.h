@@ -2,6 +2,9 @@
 // scripted-plug-in files. GetPluginsFolder finds the folder that holds the
 // plug-in's own file; the scripted-plug-in files and the menu name folder
 // live there. No instances, no state: every function is re-entrant.
+// Declared here because the document monitor (event engine) finds the folder
+// through it when it loads a document's scripted plug-ins; the definition is
+// the scripted-plug-in code's (scripting_ui).
 #pragma once
 
 #include "IDFile.h"
