@@ -14,10 +14,12 @@
 #include "PMString.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
+#include "ZendrelPlugIn.h"
 #include "objects/Boss.h"
 #include "objects/ClassRegistry.h"
 #include "objects/DirtyTracker.h"
 #include "objects/PlugInManager.h"
+#include "scripting/JavaScriptManager.h"
 
 using namespace hosttest;
 
@@ -260,6 +262,39 @@ TEST(HostStart, ShutdownDestroysEveryObject) {
   EXPECT_EQ(gExtraLife.made, 2);
   EXPECT_EQ(gExtraLife.gone, 2);
   EXPECT_FALSE(ClassRegistry::Get().IsClassKnown(kSessionBoss));
+}
+
+// An embedder that leaves the host running (an open document with scripted
+// items and pending events included) still exits cleanly: the host is torn
+// down before the statics it needs are gone. Both ways of carrying the
+// plug-in: linked into the process and loaded as a module.
+TEST(HostStart, ExitWithoutShutdownTearsDownCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ZZHostOptions linked;
+  linked.linkedPlugIns = {ZendrelGetPlugInDefinition()};
+  ZZHostOptions module;
+  module.plugInPaths = {ZZ_PLUGIN_PATH};
+  for (const ZZHostOptions& options : {linked, module}) {
+    EXPECT_EXIT(
+        {
+          std::string error;
+          if (!ZZHost::Start(options, &error)) std::_Exit(2);
+          JavaScriptManager* js = JavaScriptManager::Get();
+          if (!js || js->RunText("setup",
+                                 "var d = app.documents.add();\n"
+                                 "for (var i = 0; i < 20; i++) {\n"
+                                 "  var r = d.rectangles.add([i, i, i + 10, i + 10]);\n"
+                                 "  r.label = 'item';\n"
+                                 "  r.eventFilter = 'modified';\n"
+                                 "  r.javaScript = '1;';\n"
+                                 "  r.move(undefined, [1, 1]);\n"
+                                 "}\n",
+                                 false, false, nullptr, &error) != kSuccess)
+            std::_Exit(3);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST(PlugInModule, LoadsFromItsFileAndRegistersItsDefinition) {

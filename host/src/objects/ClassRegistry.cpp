@@ -21,7 +21,9 @@ constexpr int kMaxClassDepth = 64;
 }  // namespace
 
 ClassRegistry& ClassRegistry::Get() {
-  static ClassRegistry registry;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static ClassRegistry& registry = *new ClassRegistry;
   return registry;
 }
 

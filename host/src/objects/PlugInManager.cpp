@@ -17,7 +17,9 @@ std::string Hex(uint32 v) {
 }  // namespace
 
 PlugInManager& PlugInManager::Get() {
-  static PlugInManager manager;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static PlugInManager& manager = *new PlugInManager;
   return manager;
 }
 

@@ -21,7 +21,9 @@ std::string ScriptIDToString(ScriptID id) {
 }
 
 ScriptDeclarationRegistry& ScriptDeclarationRegistry::Get() {
-  static ScriptDeclarationRegistry registry;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static ScriptDeclarationRegistry& registry = *new ScriptDeclarationRegistry;
   return registry;
 }
 

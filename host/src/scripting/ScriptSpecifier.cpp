@@ -22,7 +22,9 @@ struct Entry {
 };
 
 std::vector<Entry>& Table() {
-  static std::vector<Entry> table;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static std::vector<Entry>& table = *new std::vector<Entry>;
   return table;
 }
 uint32 gNextNumber = 1;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <utility>
 #include "CreateObject.h"
 #include "DocumentManager.h"
@@ -17,7 +18,10 @@
 
 namespace {
 
-std::unique_ptr<HostSession> gHost;
+// Owned; deleted by Shutdown or, for an embedder that never called it, by
+// StopAtExit. Not a static object: its destructor would run in whatever
+// order the linker chose, after statics the teardown still needs.
+HostSession* gHost = nullptr;
 // The host's own definition: filled from every area's contribution at start.
 PlugInDefinition gHostDefinition;
 constexpr PluginID kHostPluginID = PluginID(1);
@@ -29,7 +33,7 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-HostSession* HostSession::Get() { return gHost.get(); }
+HostSession* HostSession::Get() { return gHost; }
 
 HostSession::~HostSession() { TearDown(); }
 
@@ -49,18 +53,31 @@ bool HostSession::Start(const ZZHostOptions& options, std::string* error) {
     if (error) *error = "this host is " + own + ", not " + wanted;
     return false;
   }
-  gHost.reset(new HostSession());
+  gHost = new HostSession();
   gHost->fOptions = options;
   std::string why;
   if (!gHost->Build(&why)) {
     gHost->TearDown();  // whatever was made, while the host can still be found
-    gHost.reset();
+    delete std::exchange(gHost, nullptr);
     if (error) *error = why;
     return false;
   }
   gHost->fServices = std::make_unique<StartupShutdownServices>();
   gHost->fServices->Start();
+  // A handler registered now runs at exit before the destructors of every
+  // static made so far: the registries, the plug-ins' statics and those of
+  // the modules just loaded. Registered at each start, because a later start
+  // may load modules whose statics are younger than an earlier handler.
+  std::atexit(&HostSession::StopAtExit);
   return true;
+}
+
+void HostSession::StopAtExit() {
+  if (!gHost) return;
+  // The same teardown as Shutdown, without saving the workspace: an embedder
+  // that never asked for a save does not get one on the way out.
+  gHost->TearDown();  // while the host can still be found
+  delete std::exchange(gHost, nullptr);
 }
 
 bool HostSession::Build(std::string* error) {
@@ -132,6 +149,6 @@ bool HostSession::Shutdown(std::string* error) {
   if (gHost->fServices) gHost->fServices->Stop();
   bool ok = gHost->SaveWorkspace(error);
   gHost->TearDown();
-  gHost.reset();
+  delete std::exchange(gHost, nullptr);
   return ok;
 }

@@ -1,6 +1,7 @@
 // The running host's state: the session boss, the application, the workspace
 // database, the utilities boss and the open documents. Made by ZZHost::Start
-// and torn down by ZZHost::Shutdown; nil in between. Used on the host's thread.
+// and torn down by ZZHost::Shutdown, or at process exit when the embedder never
+// called it; nil in between. Used on the host's thread.
 #pragma once
 
 #include <memory>
@@ -38,6 +39,7 @@ class HostSession {
  private:
   HostSession() = default;
   bool Build(std::string* error);
+  static void StopAtExit();
   void TearDown();
 
   ZZHostOptions fOptions;

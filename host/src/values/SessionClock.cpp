@@ -16,7 +16,9 @@ struct ClockState {
 };
 
 ClockState& State() {
-  static ClockState s;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static ClockState& s = *new ClockState;
   return s;
 }
 

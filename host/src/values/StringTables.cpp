@@ -33,7 +33,9 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-  static Registry r;
+  // Never destroyed: a host left running is torn down at exit, possibly after
+  // the destructors of statics made later than its start.
+  static Registry& r = *new Registry;
   return r;
 }
 
