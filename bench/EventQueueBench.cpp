@@ -46,7 +46,6 @@ constexpr ClassID kBenchItemBoss = 0x7E6001;
 constexpr ImplementationID kBenchScriptImpl = 0x7E6101;
 constexpr ImplementationID kBenchHandlerImpl = 0x7E6102;
 constexpr ImplementationID kBenchSessionMonitorImpl = 0x7E6103;
-constexpr int32 kModified = 2;
 constexpr int32 kObservers = 10;
 
 int64_t gRuns = 0;
@@ -189,7 +188,7 @@ void BM_ScheduleAndProcess(benchmark::State& state, bool observers) {
   int64_t runs = 0;
   for (auto _ : state) {
     const int64_t before = gRuns;
-    for (UID item : d->items) d->monitor->ScheduleItemEvent(item, kModified, WideString(), 0, 1000);
+    for (UID item : d->items) d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
     // A pass hands at most 10,000 entries to scripts; the rest waits.
     while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
     runs += gRuns - before;
@@ -208,7 +207,7 @@ void BM_MergingBurst(benchmark::State& state) {
   int64_t scheduled = 0;
   for (auto _ : state) {
     for (int round = 0; round < 10; ++round)
-      for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kModified, WideString("-text"), 0, 1000);
+      for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 0, kDefaultEventPriority);
     while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
     scheduled += int64_t(d->items.size()) * 10;
   }
@@ -229,7 +228,7 @@ void BM_IdlePassesOverWaitingQueue(benchmark::State& state) {
   int64_t passes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kModified, WideString("-text"), 3000, 1000);
+    for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 3000, kDefaultEventPriority);
     state.ResumeTiming();
     for (int32 i = 0; i < kIdlePasses; ++i) d->monitor->ProcessScheduledEvents(0);
     passes += kIdlePasses;

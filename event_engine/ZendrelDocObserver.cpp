@@ -11,6 +11,7 @@
 #include "K2Vector.h"
 #include "UIDList.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
 
@@ -43,9 +44,6 @@ constexpr PMIID kLabelDataIID = PMIID(0x7718);
 // The layout hierarchy; on a text container its parent is the frame.
 constexpr PMIID kHierarchyIID = PMIID(0x2C04);
 
-// The "modified" event (event ID 2) every change schedules, at this priority.
-constexpr int32 kModifiedEventID = 2;
-constexpr int32 kModifiedPriority = 1000;
 // Text edits come in runs; the event is due this long after the last one.
 constexpr uint32 kTextEditDelayMs = 3000;
 
@@ -161,14 +159,14 @@ void ZendrelDocObserver::TrackItemModification(void* changedBy) {
   if (!items) {
     const UIDRef target = cmd->GetTarget();
     if (target.GetDataBase() == db && target.GetUID() != kInvalidUID && db->IsValidUID(target.GetUID()))
-      monitor->ScheduleItemEvent(target.GetUID(), kModifiedEventID, noSuffix, 0, kModifiedPriority);
+      monitor->ScheduleItemEvent(target.GetUID(), kEventModified, noSuffix, 0, kDefaultEventPriority);
     return;
   }
   // Copied: scheduling never runs a script, but the list must not be read
   // through a command that something else may change meanwhile.
   const UIDList list = *items;
   for (UID uid : list)
-    if (db->IsValidUID(uid)) monitor->ScheduleItemEvent(uid, kModifiedEventID, noSuffix, 0, kModifiedPriority);
+    if (db->IsValidUID(uid)) monitor->ScheduleItemEvent(uid, kEventModified, noSuffix, 0, kDefaultEventPriority);
 }
 
 void ZendrelDocObserver::TrackScriptTagChange(const ClassID& theChange, void* changedBy) {
@@ -211,7 +209,7 @@ void ZendrelDocObserver::TrackTextChange(const ClassID& theChange, ISubject* the
   // Only text of this document's own items: the owner is a live object of
   // the monitor's database.
   if (!db || db != ::GetDataBase(monitor.get()) || owner == kInvalidUID || !db->IsValidUID(owner)) return;
-  monitor->ScheduleItemEvent(owner, kModifiedEventID, WideString("-text"), kTextEditDelayMs, kModifiedPriority);
+  monitor->ScheduleItemEvent(owner, kEventModified, WideString("-text"), kTextEditDelayMs, kDefaultEventPriority);
 }
 
 InterfacePtr<IZendrelMonitor> ZendrelDocObserver::QueryMonitor() const {

@@ -11,12 +11,10 @@
 #include "IZendrelEventData.h"
 #include "UIDList.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 
 class ZendrelEventData : public CPMUnknown<IZendrelEventData> {
  public:
-  // The priority of a new record; a higher value runs first.
-  static constexpr int32 kDefaultPriority = 1000;
-
   explicit ZendrelEventData(IPMUnknown* boss);
 
   // Appends the source unless it is kInvalidUID or already listed, so the
@@ -50,7 +48,7 @@ class ZendrelEventData : public CPMUnknown<IZendrelEventData> {
   UIDList fSourceUIDList;
   int32 fEventID = 0;
   WideString fEventCodeSuffix;
-  int32 fPriority = kDefaultPriority;
+  int32 fPriority = kDefaultEventPriority;  // a higher value runs first
   GlobalTime fScheduledOnOrAfter;
   int16 fStale = 0;
   int32 fScheduledCount = 0;

@@ -1,52 +1,64 @@
 #include "ZendrelEventIDCodeTranslator.h"
 
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
 
 namespace {
 
-// The vocabulary in ID order. An item event that observers hear about has its
-// "subject" partner right after it, so partner = event + 1.
-constexpr const char* kEventWords[ZendrelEventIDCodeTranslator::kEventCount] = {
-    "noop",                    // 0
-    "run",                     // 1
-    "modified",                // 2
-    "subjectModified",         // 3
-    "mouse",                   // 4
-    "idle",                    // 5
-    "selected",                // 6
-    "subjectSelected",         // 7
-    "deselected",              // 8
-    "subjectDeselected",       // 9
-    "created",                 // 10
-    "subjectCreated",          // 11
-    "delete",                  // 12
-    "subjectDelete",           // 13
-    "docLoaded",               // 14
-    "docSave",                 // 15
-    "scriptTagChanged",        // 16
-    "subjectScriptTagChanged", // 17
-    "docClose",                // 18
-    "fileChanged",             // 19
-    "subjectFileChanged",      // 20
-    "docSelected",             // 21
-    "docDeselected",           // 22
-    "docSaved",                // 23
-    "docPrint",                // 24
-    "docPrintConfigure",       // 25
-    "docPrintConfigured",      // 26
-    "docPrinted",              // 27
-    "loadContextMenu",         // 28
-    "subjectLoadContextMenu",  // 29
+// The vocabulary in ID order: the position of a word is its event ID.
+struct EventWord {
+  ZendrelEventID id;
+  const char* word;
 };
+constexpr EventWord kEventWords[] = {
+    {kEventNoop, "noop"},
+    {kEventRun, "run"},
+    {kEventModified, "modified"},
+    {kEventSubjectModified, "subjectModified"},
+    {kEventMouse, "mouse"},
+    {kEventIdle, "idle"},
+    {kEventSelected, "selected"},
+    {kEventSubjectSelected, "subjectSelected"},
+    {kEventDeselected, "deselected"},
+    {kEventSubjectDeselected, "subjectDeselected"},
+    {kEventCreated, "created"},
+    {kEventSubjectCreated, "subjectCreated"},
+    {kEventDelete, "delete"},
+    {kEventSubjectDelete, "subjectDelete"},
+    {kEventDocLoaded, "docLoaded"},
+    {kEventDocSave, "docSave"},
+    {kEventScriptTagChanged, "scriptTagChanged"},
+    {kEventSubjectScriptTagChanged, "subjectScriptTagChanged"},
+    {kEventDocClose, "docClose"},
+    {kEventFileChanged, "fileChanged"},
+    {kEventSubjectFileChanged, "subjectFileChanged"},
+    {kEventDocSelected, "docSelected"},
+    {kEventDocDeselected, "docDeselected"},
+    {kEventDocSaved, "docSaved"},
+    {kEventDocPrint, "docPrint"},
+    {kEventDocPrintConfigure, "docPrintConfigure"},
+    {kEventDocPrintConfigured, "docPrintConfigured"},
+    {kEventDocPrinted, "docPrinted"},
+    {kEventLoadContextMenu, "loadContextMenu"},
+    {kEventSubjectLoadContextMenu, "subjectLoadContextMenu"},
+};
+
+constexpr bool WordsInIDOrder() {
+  for (int32 i = 0; i < int32(sizeof(kEventWords) / sizeof(kEventWords[0])); ++i)
+    if (kEventWords[i].id != i) return false;
+  return true;
+}
+static_assert(sizeof(kEventWords) / sizeof(kEventWords[0]) == kEventCount, "one word for every event ID");
+static_assert(WordsInIDOrder(), "each word stands at the position of its event ID");
 
 }  // namespace
 
 ZendrelEventIDCodeTranslator::ZendrelEventIDCodeTranslator(IPMUnknown* boss)
     : CPMUnknown<IZendrelEventIDCodeTranslator>(boss) {
   fEventCodes.reserve(kEventCount);
-  for (const char* word : kEventWords) fEventCodes.push_back(WideString(word));
+  for (const EventWord& w : kEventWords) fEventCodes.push_back(WideString(w.word));
 }
 
 int32 ZendrelEventIDCodeTranslator::TranslateEventCodeToID(const WideString& eventCode) {

@@ -15,9 +15,6 @@
 
 class ZendrelEventIDCodeTranslator : public CPMUnknown<IZendrelEventIDCodeTranslator> {
  public:
-  // Number of words in the vocabulary; event IDs run from 0 to kEventCount - 1.
-  static constexpr int32 kEventCount = 30;
-
   explicit ZendrelEventIDCodeTranslator(IPMUnknown* boss);
 
   // The ID of the word that equals the code exactly (case-sensitive, no

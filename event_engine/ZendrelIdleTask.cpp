@@ -9,6 +9,7 @@
 #include "IZendrelScriptHandler.h"
 #include "ScriptData.h"
 #include "UIDList.h"
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
@@ -18,11 +19,6 @@ ZENDREL_REGISTER_FACTORY(ZendrelIdleTask, kZendrelIdleTaskImpl, kPlain);
 const WideString ZendrelIdleTask::kRelativePathPrefix(":");
 
 namespace {
-
-constexpr int32 kEventIdle = 5;
-constexpr int32 kEventFileChanged = 19;
-constexpr int32 kEventSubjectFileChanged = 20;
-constexpr int32 kEventPriority = 1000;
 
 const WideString& FilePathKey() {
   static const WideString key("$FILEPATH$");
@@ -87,7 +83,7 @@ uint32 ZendrelIdleTask::RunTask(uint32 flags, IdleTimer* /*timer*/) {
     fIdleRunCounter = 0;
     // A copy: the list is the monitor's, and it changes when filters do.
     const UIDList processors = monitor->GetIdleProcessors();
-    for (UID uid : processors) monitor->ScheduleEvent(uid, uid, kEventIdle, WideString(), 0, kEventPriority);
+    for (UID uid : processors) monitor->ScheduleEvent(uid, uid, kEventIdle, WideString(), 0, kDefaultEventPriority);
   }
 
   fFileCheckRunCounter += 1;
@@ -155,5 +151,5 @@ void ZendrelIdleTask::CheckFileChanged(InterfacePtr<IZendrelData> record, const 
   // every check. The store may fail; the change is reported all the same.
   ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(UIDList(item), LastModifiedKey(),
                                                      ScriptData::MakeDate(modified.GetTicks()), int16(1));
-  monitor->ScheduleItemEvent(item.GetUID(), kEventFileChanged, WideString(), 0, kEventPriority);
+  monitor->ScheduleItemEvent(item.GetUID(), kEventFileChanged, WideString(), 0, kDefaultEventPriority);
 }

@@ -23,6 +23,7 @@
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
@@ -30,23 +31,6 @@
 ZENDREL_REGISTER_FACTORY(ZendrelMonitor, kZendrelMonitorImpl, kPlain);
 
 namespace {
-
-// Event IDs the monitor sends itself.
-constexpr int32 kEventSelected = 6;
-constexpr int32 kEventDeselected = 8;
-constexpr int32 kEventCreated = 10;
-constexpr int32 kEventDelete = 12;
-constexpr int32 kEventDocLoaded = 14;
-constexpr int32 kEventDocSave = 15;
-constexpr int32 kEventScriptTagChanged = 16;
-constexpr int32 kEventDocClose = 18;
-constexpr int32 kEventDocSelected = 21;
-constexpr int32 kEventDocDeselected = 22;
-constexpr int32 kEventDocSaved = 23;
-constexpr int32 kEventIdle = 5;
-constexpr int32 kEventFileChanged = 19;
-constexpr int32 kEventSubjectFileChanged = 20;
-constexpr int32 kDefaultPriority = 1000;
 
 InterfacePtr<IZendrelSessionMonitor> QuerySessionMonitor() {
   ISession* session = GetExecutionContextSession();
@@ -432,7 +416,7 @@ void ZendrelMonitor::ScheduleItemEvent(const UID& item, int32 eventID, const Wid
 
   const WideString tag = record->GetScriptTag();
   if (handler->EventIsAllowed(eventID)) ScheduleEvent(item, item, eventID, suffix, delayMs, priority);
-  const int32 partner = eventID + 1;
+  const int32 partner = SubjectPartnerEventID(eventID);
   if (tag.empty() && !repository->HasMatchEmptyScriptTagObserver(partner)) return;
   // A copy: scheduling may run nothing, but the repository's list must not
   // change under the walk whatever the handlers do.
@@ -667,8 +651,8 @@ void ZendrelMonitor::NotifyPageItemsAdded(const UIDList& items) {
   const UIDList list = items;
   for (UID uid : list) {
     if (!IsValid(db, uid) || !QueryRecord(db, uid) || !IsItemRegistered(uid)) continue;
-    ScheduleItemEvent(uid, kEventCreated, WideString(), 0, kDefaultPriority);
-    ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultPriority);
+    ScheduleItemEvent(uid, kEventCreated, WideString(), 0, kDefaultEventPriority);
+    ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultEventPriority);
   }
 }
 
@@ -693,7 +677,7 @@ void ZendrelMonitor::NotifyPageItemsScriptTagChanged(const UIDList& items, int16
   for (UID uid : list) {
     if (!IsValid(db, uid) || !QueryRecord(db, uid)) continue;
     repository->ItemScriptTagChanged(uid, kItemChanged);
-    if (fireEvents) ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultPriority);
+    if (fireEvents) ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultEventPriority);
   }
 }
 
@@ -719,7 +703,7 @@ void ZendrelMonitor::NotifyPageItemsWillDelete(const UIDList& items) {
   const UIDList list = items;
   for (UID uid : list) {
     if (!IsValid(db, uid) || !QueryRecord(db, uid) || !IsItemRegistered(uid)) continue;
-    ScheduleItemEvent(uid, kEventDelete, WideString(), 0, kDefaultPriority);
+    ScheduleItemEvent(uid, kEventDelete, WideString(), 0, kDefaultEventPriority);
     ProcessScheduledEvents(1);
   }
 }
@@ -728,7 +712,7 @@ void ZendrelMonitor::NotifySelectionEvent(const UID& item, int16 selected) {
   ProcessPendingPageItems();
   IDataBase* db = Database();
   if (!IsValid(db, item) || !QueryRecord(db, item)) return;
-  ScheduleItemEvent(item, selected ? kEventSelected : kEventDeselected, WideString(), 0, kDefaultPriority);
+  ScheduleItemEvent(item, selected ? kEventSelected : kEventDeselected, WideString(), 0, kDefaultEventPriority);
 }
 
 // ---- broadcasts and loading --------------------------------------------

@@ -11,6 +11,7 @@
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
@@ -25,9 +26,6 @@ constexpr int32 kScopePage = 0x2;
 constexpr int32 kScopeLayer = 0x4;
 constexpr int32 kScopeSiblings = 0x8;
 constexpr int32 kScopeChildren = 0x10;
-
-// Broadcasts go to every item at once, ahead of the usual item events.
-constexpr int32 kBroadcastPriority = 1000;
 
 // The record behind an object's scripting object, or nil.
 InterfacePtr<IZendrelData> RecordOf(IDataBase* db, UID uid) {
@@ -329,7 +327,7 @@ void ZendrelRepository::BroadcastEventID(int32 eventID, const WideString& suffix
   K2Vector<UID> items;
   items.reserve(fItemTags.size());
   for (const auto& entry : fItemTags) items.push_back(entry.Key());
-  for (UID item : items) monitor->ScheduleEvent(item, item, eventID, suffix, 0, kBroadcastPriority);
+  for (UID item : items) monitor->ScheduleEvent(item, item, eventID, suffix, 0, kDefaultEventPriority);
 }
 
 // ---------------------------------------------------------------------------

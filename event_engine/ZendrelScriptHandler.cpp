@@ -16,6 +16,7 @@
 #include "InterfacePtr.h"
 #include "KeyValuePair.h"
 #include "UtilsBoss.h"
+#include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
 
@@ -29,8 +30,6 @@ namespace {
 
 // The record key of the one field a queued event carries as its data.
 constexpr ScriptID kQueuedEventNumberKey = ZZ_FOURCC("ZDNu");
-// The event "run" may be sent to an item while one of its runs is going on.
-constexpr int32 kRunEventID = 1;
 
 InterfacePtr<IZendrelUtilities> QueryZendrelUtilities() {
   return InterfacePtr<IZendrelUtilities>(
@@ -107,7 +106,8 @@ void ZendrelScriptHandler::EnableAllEvents() {
 
 bool16 ZendrelScriptHandler::EventIsAllowed(int32 eventID) const {
   if (!GetEventEnabled(eventID)) return kFalse;
-  if (eventID == kRunEventID) return kTrue;
+  // "run" may be sent to an item while one of its runs is going on.
+  if (eventID == kEventRun) return kTrue;
   for (int32 inProgress : fEventsInProgress)
     if (inProgress == eventID) return kFalse;
   return kTrue;

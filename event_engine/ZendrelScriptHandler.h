@@ -26,9 +26,6 @@ class IZendrelData;
 
 class ZENDREL_LOCAL ZendrelScriptHandler : public CPMUnknown<IZendrelScriptHandler> {
  public:
-  // The number of event IDs of the vocabulary (0 to 29).
-  static constexpr int32 kEventCount = 30;
-
   explicit ZendrelScriptHandler(IPMUnknown* boss);
   ~ZendrelScriptHandler() override;
 

@@ -5,6 +5,7 @@
 
 #include "IPMUnknown.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 #include "ZendrelID.h"
 
 class IZendrelEventIDCodeTranslator : public IPMUnknown {

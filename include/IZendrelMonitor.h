@@ -12,6 +12,7 @@
 #include "ScriptData.h"
 #include "UIDList.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 #include "ZendrelID.h"
 #include "ZendrelTypes.h"
 

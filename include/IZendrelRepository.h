@@ -7,6 +7,7 @@
 #include "IPMUnknown.h"
 #include "UIDList.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 #include "ZendrelID.h"
 #include "ZendrelTypes.h"
 

@@ -8,6 +8,7 @@
 #include "ScriptData.h"
 #include "UIDList.h"
 #include "WideString.h"
+#include "ZendrelEvents.h"
 #include "ZendrelID.h"
 
 class IDataBase;

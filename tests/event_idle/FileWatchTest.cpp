@@ -53,15 +53,15 @@ TEST_F(FileWatchTest, FirstSightStoresTheDateAndReportsOnceUntilTheDateChanges) 
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
   RunTimes(1);  // the check
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(item, item, kFileChanged, WideString()));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(item, item, kEventFileChanged, WideString()));
   EXPECT_TRUE(gRuns.empty());
   RunTimes(1);  // the pass
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
   ASSERT_EQ(gRuns.size(), 1u);
   EXPECT_EQ(gRuns[0].sources, std::vector<UID>{item});
 
   RunTimes(30);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 
   // Any other date is a change, an earlier one too.
   for (int64 date : {kDate + 1, kDate - 86400}) {
@@ -71,7 +71,7 @@ TEST_F(FileWatchTest, FirstSightStoresTheDateAndReportsOnceUntilTheDateChanges) 
     EXPECT_EQ(StoredSeconds(item), date);
     RunTimes(20);
   }
-  EXPECT_EQ(Count(item, kFileChanged), 3);
+  EXPECT_EQ(Count(item, kEventFileChanged), 3);
 }
 
 // What "$FILEPATH$" may hold, with the document saved at <folder>/docs/doc.zzdoc.
@@ -116,7 +116,7 @@ TEST_F(FileWatchTest, PathValuesAndWhatTheyName) {
   RunTimes(10);
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(cases[i].what);
-    EXPECT_EQ(Count(items[i], kFileChanged), cases[i].reported ? 1 : 0);
+    EXPECT_EQ(Count(items[i], kEventFileChanged), cases[i].reported ? 1 : 0);
     EXPECT_EQ(StoredSeconds(items[i]), cases[i].reported ? kDate : -1);
   }
 }
@@ -133,7 +133,7 @@ TEST_F(FileWatchTest, RelativePathWaitsUntilTheDocumentHasAFile) {
   if (HasFatalFailure()) return;
   RunCheckAndPass();
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 }
 
 // A document without a file of its own is taken from its alternative file.
@@ -146,7 +146,7 @@ TEST_F(FileWatchTest, RelativePathFallsBackToTheAlternativeFile) {
   db->SetAlternateFile(IDFile((fFolder / "alt" / "template.zzdoc").string()));
   RunCheckAndPass();
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 }
 
 TEST_F(FileWatchTest, DeletedFileKeepsTheDateAndOnlyAnotherDateIsReportedLater) {
@@ -154,21 +154,21 @@ TEST_F(FileWatchTest, DeletedFileKeepsTheDateAndOnlyAnotherDateIsReportedLater) 
   const std::string path = MakeFile("watched.txt", kDate);
   Watch(item, ScriptData(path.c_str()));
   RunCheckAndPass();
-  ASSERT_EQ(Count(item, kFileChanged), 1);
+  ASSERT_EQ(Count(item, kEventFileChanged), 1);
 
   std::filesystem::remove(path);
   RunTimes(20);
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 
   MakeFile("watched.txt", kDate);  // back with the same date: no change
   RunTimes(20);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 
   SetDate(path, kDate + 60);
   RunCheckAndPass();
   EXPECT_EQ(StoredSeconds(item), kDate + 60);
-  EXPECT_EQ(Count(item, kFileChanged), 2);
+  EXPECT_EQ(Count(item, kEventFileChanged), 2);
 }
 
 // The stored date is the watch's own bookkeeping: an item of a component is
@@ -180,7 +180,7 @@ TEST_F(FileWatchTest, ComponentItemIsToldOnceNotAtEveryCheck) {
   Watch(item, ScriptData(IDFile(MakeFile("watched.txt", kDate))));
   RunTimes(40);
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 }
 
 // A "$LASTMODIFIED$" of another type than a date counts as no date at all.
@@ -190,7 +190,7 @@ TEST_F(FileWatchTest, StoredValueOfAnotherTypeIsReplaced) {
   Record(item)->SetDataStoreRecord(ScriptData(int32(kDate)), W("$LASTMODIFIED$"));
   RunCheckAndPass();
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_EQ(Count(item, kFileChanged), 1);
+  EXPECT_EQ(Count(item, kEventFileChanged), 1);
 }
 
 TEST_F(FileWatchTest, OnlyItemsThatAcceptAFileEventAreWatched) {
@@ -203,8 +203,8 @@ TEST_F(FileWatchTest, OnlyItemsThatAcceptAFileEventAreWatched) {
   RunCheckAndPass();
   EXPECT_EQ(StoredSeconds(idleOnly), -1);
   EXPECT_EQ(StoredSeconds(watcher), kDate);
-  EXPECT_EQ(Count(watcher, kFileChanged), 1);
-  EXPECT_EQ(Count(idleOnly, kFileChanged), 0);
+  EXPECT_EQ(Count(watcher, kEventFileChanged), 1);
+  EXPECT_EQ(Count(idleOnly, kEventFileChanged), 0);
 }
 
 // The subject's date is stored in the subject's record and the event is
@@ -222,9 +222,9 @@ TEST_F(FileWatchTest, ObserverOfAWatchingSubjectGetsSubjectFileChanged) {
   EXPECT_EQ(StoredSeconds(observer), -1);
   ASSERT_EQ(gRuns.size(), 1u);
   EXPECT_EQ(gRuns[0].target, observer);
-  EXPECT_EQ(gRuns[0].eventID, kSubjectFileChanged);
+  EXPECT_EQ(gRuns[0].eventID, kEventSubjectFileChanged);
   EXPECT_EQ(gRuns[0].sources, std::vector<UID>{subject});
-  EXPECT_EQ(Count(bystander, kSubjectFileChanged), 0);
+  EXPECT_EQ(Count(bystander, kEventSubjectFileChanged), 0);
 }
 
 // A subject that watches for itself is checked twice in one round (as a
@@ -235,8 +235,8 @@ TEST_F(FileWatchTest, SubjectCheckedTwiceInOneRoundIsReportedOnce) {
   Watch(subject, ScriptData(IDFile(MakeFile("watched.txt", kDate))));
   RunCheckAndPass();
   RunTimes(10);
-  EXPECT_EQ(Count(subject, kFileChanged), 1);
-  EXPECT_EQ(Count(observer, kSubjectFileChanged), 1);
+  EXPECT_EQ(Count(subject, kEventFileChanged), 1);
+  EXPECT_EQ(Count(observer, kEventSubjectFileChanged), 1);
 }
 
 TEST_F(FileWatchTest, DeletedCheckersAndSubjectsAreSkipped) {
@@ -250,9 +250,9 @@ TEST_F(FileWatchTest, DeletedCheckersAndSubjectsAreSkipped) {
   ASSERT_EQ(fDB->DeleteUID(gone), kSuccess);
   ASSERT_TRUE(fMonitor->GetFileCheckers().Contains(gone));
   RunCheckAndPass();
-  EXPECT_EQ(Count(kept, kFileChanged), 1);
-  EXPECT_EQ(Count(observer, kSubjectFileChanged), 0);
-  EXPECT_EQ(Count(gone, kFileChanged), 0);
+  EXPECT_EQ(Count(kept, kEventFileChanged), 1);
+  EXPECT_EQ(Count(observer, kEventSubjectFileChanged), 0);
+  EXPECT_EQ(Count(gone, kEventFileChanged), 0);
 }
 
 // Calling the check directly: a nil record and a relative path without a
@@ -267,7 +267,7 @@ TEST_F(FileWatchTest, DirectCheckWithoutRecordOrDocumentFileDoesNothing) {
   const IDFile documentFile((fFolder / "doc.zzdoc").string());
   Task()->CheckFileChanged(Record(item), &documentFile);
   EXPECT_EQ(StoredSeconds(item), kDate);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(item, item, kFileChanged, WideString()));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(item, item, kEventFileChanged, WideString()));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace idletest {
 namespace {
 
-constexpr int32 kModified = 2;
 
 class IdleTaskRunTest : public IdleFixture {
  protected:
@@ -40,24 +39,24 @@ TEST_F(IdleTaskRunTest, OnlyTheNormalIdleBitLetsARunWork) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
     gRuns.clear();
-    fMonitor->ScheduleEvent(item, item, kModified, WideString(), 0, 1000);
+    fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);
     SessionClock::Advance(50);
     const int32 idleBefore = Task()->GetIdleRunCounter();
     const int32 fileBefore = Task()->GetFileCheckRunCounter();
     const uint32 answer = fIdleTask->RunTask(c.flags, nil);
     if (c.works) {
       EXPECT_EQ(answer, 50u);
-      EXPECT_EQ(Count(item, kModified), 1);
+      EXPECT_EQ(Count(item, kEventModified), 1);
       EXPECT_EQ(Task()->GetIdleRunCounter(), idleBefore + 1);
       EXPECT_EQ(Task()->GetFileCheckRunCounter(), fileBefore + 1);
     } else {
       EXPECT_EQ(answer, IIdleTask::kNextNormalIdle);
-      EXPECT_EQ(Count(item, kModified), 0);
+      EXPECT_EQ(Count(item, kEventModified), 0);
       EXPECT_EQ(Task()->GetIdleRunCounter(), idleBefore);
       EXPECT_EQ(Task()->GetFileCheckRunCounter(), fileBefore);
       // What stayed queued runs at the next normal run.
       EXPECT_EQ(fIdleTask->RunTask(IIdleTask::kNormalIdle, nil), 50u);
-      EXPECT_EQ(Count(item, kModified), 1);
+      EXPECT_EQ(Count(item, kEventModified), 1);
     }
   }
 }
@@ -66,7 +65,7 @@ TEST_F(IdleTaskRunTest, BeforeTheDocumentWasFrontNothingRunsOrCounts) {
   if (fWasLoadedAtStart) GTEST_SKIP() << "the host loaded the scripted plug-ins when the document opened";
   fMonitor->SetIdleTaskActive(1);
   const UID item = NewItem("modified,idle");
-  fMonitor->ScheduleEvent(item, item, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);
   RunTimes(45);
   EXPECT_TRUE(gRuns.empty());
   EXPECT_EQ(Task()->GetIdleRunCounter(), 0);
@@ -77,7 +76,7 @@ TEST_F(IdleTaskRunTest, AnInactiveTaskNeitherPassesNorCounts) {
   Activate();
   fMonitor->SetIdleTaskActive(0);
   const UID item = NewItem("modified,idle");
-  fMonitor->ScheduleEvent(item, item, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);
   RunTimes(45);
   EXPECT_TRUE(gRuns.empty());
   EXPECT_EQ(Task()->GetIdleRunCounter(), 0);
@@ -85,7 +84,7 @@ TEST_F(IdleTaskRunTest, AnInactiveTaskNeitherPassesNorCounts) {
 
   fMonitor->SetIdleTaskActive(1);
   RunTimes(1);
-  EXPECT_EQ(Count(item, kModified), 1);
+  EXPECT_EQ(Count(item, kEventModified), 1);
   EXPECT_EQ(Task()->GetIdleRunCounter(), 1);
 }
 
@@ -111,28 +110,28 @@ TEST_F(IdleTaskRunTest, MissingMonitorOrRepositoryMakesARunANoOp) {
 TEST_F(IdleTaskRunTest, EveryRunIsANonForcedPass) {
   Activate();
   const UID item = NewItem("modified*");
-  fMonitor->ScheduleEvent(item, item, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);
   RunTimes(1);
-  EXPECT_EQ(Count(item, kModified), 1);
+  EXPECT_EQ(Count(item, kEventModified), 1);
 
   // An open transaction holds the pass back; the run still counts.
   fMonitor->NotifyBeginTransaction();
   ASSERT_GT(fMonitor->GetTransactionLevel(), 0);
-  fMonitor->ScheduleEvent(item, item, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);
   RunTimes(3);
-  EXPECT_EQ(Count(item, kModified), 1);
+  EXPECT_EQ(Count(item, kEventModified), 1);
   EXPECT_EQ(Task()->GetIdleRunCounter(), 4);
   fMonitor->NotifyEndTransaction();
   RunTimes(1);
-  EXPECT_EQ(Count(item, kModified), 2);
+  EXPECT_EQ(Count(item, kEventModified), 2);
 
   // An event due later waits for its time.
-  fMonitor->ScheduleEvent(item, item, kModified, W("-text"), 3000, 1000);
-  ASSERT_TRUE(fMonitor->IsEventScheduled(item, item, kModified, W("-text")));
+  fMonitor->ScheduleEvent(item, item, kEventModified, W("-text"), 3000, kDefaultEventPriority);
+  ASSERT_TRUE(fMonitor->IsEventScheduled(item, item, kEventModified, W("-text")));
   RunTimes(59);
-  EXPECT_EQ(Count(item, kModified), 2);
+  EXPECT_EQ(Count(item, kEventModified), 2);
   RunTimes(2);
-  EXPECT_EQ(Count(item, kModified), 3);
+  EXPECT_EQ(Count(item, kEventModified), 3);
 }
 
 TEST_F(IdleTaskRunTest, IdleGoesToIdleProcessorsEveryTwentiethRunAndRunsAtTheNext) {
@@ -144,9 +143,9 @@ TEST_F(IdleTaskRunTest, IdleGoesToIdleProcessorsEveryTwentiethRunAndRunsAtTheNex
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
   RunTimes(1);
   EXPECT_EQ(Task()->GetIdleRunCounter(), 0);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(first, first, kIdle, WideString()));
-  EXPECT_TRUE(fMonitor->IsEventScheduled(second, second, kIdle, WideString()));
-  EXPECT_FALSE(fMonitor->IsEventScheduled(other, other, kIdle, WideString()));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(first, first, kEventIdle, WideString()));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(second, second, kEventIdle, WideString()));
+  EXPECT_FALSE(fMonitor->IsEventScheduled(other, other, kEventIdle, WideString()));
   EXPECT_TRUE(gRuns.empty());
 
   RunTimes(1);
@@ -154,16 +153,16 @@ TEST_F(IdleTaskRunTest, IdleGoesToIdleProcessorsEveryTwentiethRunAndRunsAtTheNex
   EXPECT_EQ(gRuns[0].target, first);
   EXPECT_EQ(gRuns[1].target, second);
   for (const LoggedRun& r : gRuns) {
-    EXPECT_EQ(r.eventID, kIdle);
+    EXPECT_EQ(r.eventID, kEventIdle);
     EXPECT_EQ(r.sources, std::vector<UID>{r.target});  // the item is its own source
   }
 
   RunTimes(19);
   EXPECT_EQ(gRuns.size(), 2u);
   RunTimes(1);
-  EXPECT_EQ(Count(first, kIdle), 2);
-  EXPECT_EQ(Count(second, kIdle), 2);
-  EXPECT_EQ(Count(other, kIdle), 0);
+  EXPECT_EQ(Count(first, kEventIdle), 2);
+  EXPECT_EQ(Count(second, kEventIdle), 2);
+  EXPECT_EQ(Count(other, kEventIdle), 0);
 }
 
 TEST_F(IdleTaskRunTest, CountersSurviveUninstallAndReinstall) {
@@ -175,7 +174,7 @@ TEST_F(IdleTaskRunTest, CountersSurviveUninstallAndReinstall) {
   EXPECT_EQ(Task()->GetIdleRunCounter(), 12);
   EXPECT_EQ(Task()->GetFileCheckRunCounter(), 2);
   RunTimes(9);
-  EXPECT_EQ(Count(item, kIdle), 1);
+  EXPECT_EQ(Count(item, kEventIdle), 1);
 }
 
 // Under the host's idle processing the task is due again 50 ms after each
@@ -191,13 +190,13 @@ TEST_F(IdleTaskRunTest, IdleAboutOncePerSecondUnderTheHostsIdleProcessing) {
   for (int32 ms = 0; ms <= 2150; ++ms) {
     manager->RunIdle(IIdleTask::kNormalIdle);
     if (ms == 990) {
-      EXPECT_EQ(Count(item, kIdle), 0);
+      EXPECT_EQ(Count(item, kEventIdle), 0);
     } else if (ms == 1100) {
-      EXPECT_EQ(Count(item, kIdle), 1);
+      EXPECT_EQ(Count(item, kEventIdle), 1);
     }
     SessionClock::Advance(1);
   }
-  EXPECT_EQ(Count(item, kIdle), 2);
+  EXPECT_EQ(Count(item, kEventIdle), 2);
 
   const int32 counted = Task()->GetIdleRunCounter();
   SessionClock::Advance(50);

@@ -55,9 +55,7 @@ constexpr ClassID kTaskAndMonitorBoss = 0x7E7003;      // the idle task and a mo
 constexpr ImplementationID kTestScriptImpl = 0x7E7101;
 constexpr ImplementationID kTestHandlerImpl = 0x7E7102;
 constexpr ImplementationID kTestSessionMonitorImpl = 0x7E7103;
-constexpr int32 kEventCount = zztest::FilterParsingHandler::kEventCount;
 
-constexpr int32 kIdle = 5, kFileChanged = 19, kSubjectFileChanged = 20;
 
 // One event a handler was asked to run.
 struct LoggedRun {

@@ -88,8 +88,11 @@ struct Case {
   std::vector<std::string> expected;
 };
 
-const std::string kModA = "Schedule {A} 2 '' 0 1000";
-const std::string kModB = "Schedule {B} 2 '' 0 1000";
+// How the recording monitor logs the "modified" event at the default priority.
+const std::string kModifiedID = std::to_string(kEventModified);
+const std::string kPriority = std::to_string(kDefaultEventPriority);
+const std::string kModA = "Schedule {A} " + kModifiedID + " '' 0 " + kPriority;
+const std::string kModB = "Schedule {B} " + kModifiedID + " '' 0 " + kPriority;
 constexpr uint32 kMove = 0x1D11;  // the host's move/resize command
 constexpr uint32 kAnyChange = 0x1234;
 
@@ -260,7 +263,7 @@ TEST_F(DocObserverTest, TextEditsFindTheirFrameThroughTheContainer) {
                                  IID_ISUBJECT);
   ASSERT_TRUE(text && lost && document && foreign);
   InterfacePtr<ICommand> cmd = Command(kEditTextCmdBoss, kDone);
-  const std::string modified = "Schedule " + std::to_string(frame.Get()) + " 2 '-text' 3000 1000";
+  const std::string modified = "Schedule " + std::to_string(frame.Get()) + " " + kModifiedID + " '-text' 3000 " + kPriority;
   struct TextCase {
     const char* name;
     uint32 change;
@@ -314,7 +317,7 @@ class DocObserverCommandTest : public IntakeFixture {
     return dynamic_cast<NewPageItemCmd*>(cmd.get())->GetNewItem();
   }
   std::string N(UID uid) const { return std::to_string(uid.Get()); }
-  std::string Mod(UID uid) const { return "Schedule " + N(uid) + " 2 '' 0 1000"; }
+  std::string Mod(UID uid) const { return "Schedule " + N(uid) + " " + kModifiedID + " '' 0 " + kPriority; }
 
   InterfacePtr<IUndoHistory> fHistory;
 };
@@ -367,7 +370,7 @@ TEST_F(DocObserverCommandTest, GroupsTextAndLabels) {
   const UID frame = NewItem(kNewTextFrameCmdBoss);
   gLog.clear();
   Run<EditTextCmd>(kEditTextCmdBoss, UIDList(fDB, frame), [](EditTextCmd& c) { c.SetEdit(0, -1, W("hello")); });
-  EXPECT_EQ(gLog, std::vector<std::string>{"Schedule " + N(frame) + " 2 '-text' 3000 1000"});
+  EXPECT_EQ(gLog, std::vector<std::string>{"Schedule " + N(frame) + " " + kModifiedID + " '-text' 3000 " + kPriority});
 
   InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
   ASSERT_TRUE(utils);

@@ -57,7 +57,7 @@ class IntakeQueueTest : public RealIntakeFixture {
   }
   // Whether the monitor can queue at all (its neighbours are there).
   bool CanQueue(UID item) {
-    fMonitor->ScheduleItemEvent(item, 2, W(""), 0, 1);
+    fMonitor->ScheduleItemEvent(item, kEventModified, W(""), 0, 1);
     const bool queued = Queue().size() > 0;
     fMonitor->DeleteScheduledEvents();
     return queued;
@@ -80,9 +80,9 @@ TEST_F(IntakeQueueTest, TextEditsMergeIntoOneModifiedTextDueAfterTheLast) {
   ASSERT_EQ(Queue().size(), 1);
   IZendrelEventData* entry = Queue()[0].get();
   EXPECT_EQ(entry->GetTargetUID(), frame);
-  EXPECT_EQ(entry->GetEventID(), 2);
+  EXPECT_EQ(entry->GetEventID(), kEventModified);
   EXPECT_EQ(PMString(entry->GetEventCodeSuffix()).GetUTF8String(), "-text");
-  EXPECT_EQ(entry->GetPriority(), 1000);
+  EXPECT_EQ(entry->GetPriority(), kDefaultEventPriority);
   // Due 3 s after the last edit (the clock moves on a little with every read).
   const uint64 due = entry->GetScheduledOnOrAfter().GetTicks();
   const uint64 expected = last.GetTicks() + GlobalTime::MillisecondsToTicks(3000);
@@ -100,7 +100,7 @@ TEST_F(IntakeQueueTest, FilterDecidesBetweenModifiedAndModifiedText) {
   Move(frame);
   ASSERT_EQ(Queue().size(), 1);
   EXPECT_EQ(Queue()[0]->GetTargetUID(), frame);
-  EXPECT_EQ(Queue()[0]->GetEventID(), 2);
+  EXPECT_EQ(Queue()[0]->GetEventID(), kEventModified);
   EXPECT_TRUE(Queue()[0]->GetEventCodeSuffix().empty());
   // Unwiring empties the queue and closes the scheduler.
   Signal(kZendrelHostBeforeCloseSignal);

@@ -123,7 +123,8 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
   const int32 kIDs[] = {2, 6};
   const char* kSuffixes[] = {"", "-text"};
   const uint32 kDelays[] = {0, 0, 1000, 3000};
-  const int32 kPriorities[] = {1000, 1000, 1000, 999, 1001, 2000, -1};
+  const int32 kPriorities[] = {kDefaultEventPriority, kDefaultEventPriority, kDefaultEventPriority,
+                               kDefaultEventPriority - 1, kDefaultEventPriority + 1, 2000, -1};
 
   int32 totalRuns = 0;
   for (uint32 seed = 1; seed <= 40; ++seed) {
@@ -170,7 +171,7 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
         if (action < 2) randomSchedule();
       } else if (action == 5) {
         // An equal event for the running item merges into its stale entry.
-        Both(running, running, runningID, runningSuffix, 0, 1000);
+        Both(running, running, runningID, runningSuffix, 0, kDefaultEventPriority);
       } else if (action == 6) {
         toggleItem();
       } else if (action == 7) {

@@ -10,8 +10,6 @@
 namespace montest {
 namespace {
 
-constexpr int32 kModified = 2, kSubjectModified = 3, kSelected = 6, kSubjectSelected = 7,
-                kDocLoaded = 14;
 
 std::vector<int32> RunIDs() {
   std::vector<int32> ids;
@@ -31,12 +29,12 @@ class EventQueueTest : public MonitorFixture {
 TEST_F(EventQueueTest, ClosedSchedulerOrNegativePriorityQueuesNothing) {
   const UID a = NewItem();
   fMonitor->CloseScheduler();
-  Schedule(a, a, kModified);
+  Schedule(a, a, kEventModified);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
   fMonitor->OpenScheduler();
-  Schedule(a, a, kModified, "", 0, -1);
+  Schedule(a, a, kEventModified, "", 0, -1);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
-  Schedule(a, a, kModified, "", 0, 0);
+  Schedule(a, a, kEventModified, "", 0, 0);
   EXPECT_FALSE(fMonitor->NoScheduledEvents());
 }
 
@@ -44,51 +42,51 @@ TEST_F(EventQueueTest, RefusedForUnregisteredOrRecordlessItems) {
   const UID a = NewItem();
   const UID unregistered = fDB->NewUID(kItemBoss);
   const UID bare = fDB->NewUID(kBareBoss);
-  Schedule(unregistered, unregistered, kModified);
-  Schedule(a, unregistered, kModified);
-  Schedule(unregistered, a, kModified);
-  Schedule(bare, a, kModified);
-  Schedule(a, bare, kModified);
-  Schedule(a, UID(999999), kModified);
+  Schedule(unregistered, unregistered, kEventModified);
+  Schedule(a, unregistered, kEventModified);
+  Schedule(unregistered, a, kEventModified);
+  Schedule(bare, a, kEventModified);
+  Schedule(a, bare, kEventModified);
+  Schedule(a, UID(999999), kEventModified);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
 }
 
 TEST_F(EventQueueTest, HandlerRefusalQueuesNothing) {
   const UID a = NewItem();
-  Handler(a)->SetEventEnabled(kModified, kFalse);
-  Schedule(a, a, kModified);
+  Handler(a)->SetEventEnabled(kEventModified, kFalse);
+  Schedule(a, a, kEventModified);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
 }
 
 TEST_F(EventQueueTest, TwoTextEditsMergeIntoOneEntryDueAfterTheSecond) {
   const UID a = NewItem("modified*");
-  Schedule(a, a, kModified, "-text", 3000);
+  Schedule(a, a, kEventModified, "-text", 3000);
   SessionClock::Advance(1000);
   const uint64 before = SessionClock::Peek();
-  Schedule(a, a, kModified, "-text", 3000);
+  Schedule(a, a, kEventModified, "-text", 3000);
   ASSERT_EQ(QueueLength(), 1);
   IZendrelEventData* e = Entry(0);
   EXPECT_EQ(e->GetScheduledCount(), 2);
   EXPECT_EQ(e->GetSourceUIDList().size(), 1);
   EXPECT_GT(e->GetScheduledOnOrAfter().GetTicks(), before + 3000 * GlobalTime::kTicksPerMillisecond - 1);
   EXPECT_LE(e->GetScheduledOnOrAfter().GetTicks(), before + 3000 * GlobalTime::kTicksPerMillisecond + 10);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kModified, W("-text")));
-  EXPECT_FALSE(fMonitor->IsEventScheduled(a, a, kModified, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kEventModified, W("-text")));
+  EXPECT_FALSE(fMonitor->IsEventScheduled(a, a, kEventModified, W("")));
 }
 
 TEST_F(EventQueueTest, DifferentSourcesMergeOnlyWithGroupedEvents) {
   const UID target = NewItem();
   const UID s1 = NewItem(), s2 = NewItem();
-  Schedule(target, s1, kModified);
-  Schedule(target, s2, kModified);
+  Schedule(target, s1, kEventModified);
+  Schedule(target, s2, kEventModified);
   EXPECT_EQ(QueueLength(), 2);
 
   fMonitor->DeleteScheduledEvents();
   Record(target)->SetDataStoreRecord(ScriptData(true), W("$GROUP_EVENTS$"));
   ASSERT_TRUE(Record(target)->GetGroupedEvents());
-  Schedule(target, s1, kModified);
-  Schedule(target, s2, kModified);
-  Schedule(target, s1, kModified);
+  Schedule(target, s1, kEventModified);
+  Schedule(target, s2, kEventModified);
+  Schedule(target, s1, kEventModified);
   ASSERT_EQ(QueueLength(), 1);
   const UIDList& sources = Entry(0)->GetSourceUIDList();
   ASSERT_EQ(sources.size(), 2);
@@ -99,12 +97,12 @@ TEST_F(EventQueueTest, DifferentSourcesMergeOnlyWithGroupedEvents) {
 
 TEST_F(EventQueueTest, MergeRaisesPriorityAndNeverMakesDueEarlier) {
   const UID a = NewItem();
-  Schedule(a, a, kModified, "", 5000, 1000);
+  Schedule(a, a, kEventModified, "", 5000, kDefaultEventPriority);
   const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
-  Schedule(a, a, kModified, "", 0, 500);
-  EXPECT_EQ(Entry(0)->GetPriority(), 1000);
+  Schedule(a, a, kEventModified, "", 0, 500);
+  EXPECT_EQ(Entry(0)->GetPriority(), kDefaultEventPriority);
   EXPECT_EQ(Entry(0)->GetScheduledOnOrAfter().GetTicks(), due);
-  Schedule(a, a, kModified, "", 0, 2000);
+  Schedule(a, a, kEventModified, "", 0, 2000);
   EXPECT_EQ(Entry(0)->GetPriority(), 2000);
   EXPECT_EQ(QueueLength(), 1);
 }
@@ -135,15 +133,15 @@ TEST_F(EventQueueTest, FilterDecidesWithSuffixAndTagPattern) {
     SCOPED_TRACE(std::string(c.filter) + " / " + c.sourceTag + " / " + c.suffix);
     const UID target = NewItem(c.filter);
     const UID source = NewItem("", c.sourceTag);
-    Schedule(target, source, kModified, c.suffix);
-    EXPECT_EQ(bool(fMonitor->IsEventScheduled(target, source, kModified, W(c.suffix))), c.queued);
+    Schedule(target, source, kEventModified, c.suffix);
+    EXPECT_EQ(bool(fMonitor->IsEventScheduled(target, source, kEventModified, W(c.suffix))), c.queued);
     fMonitor->DeleteScheduledEvents();
   }
 }
 
 TEST_F(EventQueueTest, NoPassBeforeLoadingOrWhileHeld) {
   const UID a = NewItem();
-  Schedule(a, a, kModified);
+  Schedule(a, a, kEventModified);
   fMonitor->ProcessScheduledEvents(1);
   EXPECT_TRUE(gRuns.empty());
   Load();
@@ -157,7 +155,7 @@ TEST_F(EventQueueTest, NoPassBeforeLoadingOrWhileHeld) {
   fMonitor->UnregisterScriptEventHandler(a, W("run"), UIDList(fDB, a), ScriptData());
   fMonitor->ProcessScheduledEvents(1);  // a forced pass runs inside the transaction
   // Loading found no load command, so the monitor itself sent "docLoaded".
-  EXPECT_EQ(RunIDs(), (std::vector<int32>{kModified, kDocLoaded}));
+  EXPECT_EQ(RunIDs(), (std::vector<int32>{kEventModified, kEventDocLoaded}));
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
   fMonitor->NotifyEndTransaction();
   EXPECT_EQ(gStartPasses, 1);
@@ -167,10 +165,10 @@ TEST_F(EventQueueTest, NoPassBeforeLoadingOrWhileHeld) {
 TEST_F(EventQueueTest, PriorityThenQueueOrder) {
   Load();
   const UID a = NewItem(), b = NewItem(), c = NewItem(), d = NewItem();
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified);
-  Schedule(c, c, kModified);
-  Schedule(d, d, kModified, "", 0, 1001);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified);
+  Schedule(c, c, kEventModified);
+  Schedule(d, d, kEventModified, "", 0, 1001);
   fMonitor->ProcessScheduledEvents(0);
   ASSERT_EQ(gRuns.size(), 4u);
   EXPECT_EQ(gRuns[0].target, d);
@@ -182,7 +180,7 @@ TEST_F(EventQueueTest, PriorityThenQueueOrder) {
 TEST_F(EventQueueTest, DueTimeHoldsNonForcedPassOnly) {
   Load();
   const UID a = NewItem();
-  Schedule(a, a, kModified, "", 1000);
+  Schedule(a, a, kEventModified, "", 1000);
   const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
   // The clock moves on by one tick before it answers: the pass reads due - 1.
   SessionClock::Reset(due - 2);
@@ -196,7 +194,7 @@ TEST_F(EventQueueTest, DueTimeHoldsNonForcedPassOnly) {
 TEST_F(EventQueueTest, DueEntryRunsAtItsTime) {
   Load();
   const UID a = NewItem();
-  Schedule(a, a, kModified, "", 1000);
+  Schedule(a, a, kEventModified, "", 1000);
   const uint64 due = Entry(0)->GetScheduledOnOrAfter().GetTicks();
   SessionClock::Reset(due - 1);  // the pass reads exactly the due time
   fMonitor->ProcessScheduledEvents(0);
@@ -208,11 +206,11 @@ TEST_F(EventQueueTest, PassRunsDueEventsItsScriptsScheduleButNotLaterOnes) {
   const UID a = NewItem(), b = NewItem();
   gHook = [&](const ScriptRun& r) {
     if (r.target == a) {
-      Schedule(b, a, kModified);        // due now: same pass when forced only
-      Schedule(b, a, kSelected, "", 5000);  // later: forced pass only
+      Schedule(b, a, kEventModified);        // due now: same pass when forced only
+      Schedule(b, a, kEventSelected, "", 5000);  // later: forced pass only
     }
   };
-  Schedule(a, a, kModified);
+  Schedule(a, a, kEventModified);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_EQ(gRuns.size(), 1u);
   EXPECT_EQ(QueueLength(), 2);
@@ -228,13 +226,13 @@ TEST_F(EventQueueTest, DeletedSourcesAreDroppedAndDeletedTargetsErased) {
   const UID target = NewItem();
   Record(target)->SetDataStoreRecord(ScriptData(true), W("$GROUP_EVENTS$"));
   const UID s1 = NewItem(), s2 = NewItem();
-  Schedule(target, s1, kModified);
-  Schedule(target, s2, kModified);
+  Schedule(target, s1, kEventModified);
+  Schedule(target, s2, kEventModified);
   const UID lonely = NewItem();
   const UID gone = NewItem();
-  Schedule(lonely, gone, kModified);
+  Schedule(lonely, gone, kEventModified);
   const UID doomed = NewItem();
-  Schedule(doomed, doomed, kModified);
+  Schedule(doomed, doomed, kEventModified);
   fMonitor->ItemDeleted(gone);
   fMonitor->ItemDeleted(doomed);
   ASSERT_EQ(fDB->DeleteUID(s2), kSuccess);
@@ -252,9 +250,9 @@ TEST_F(EventQueueTest, DeleteDuringPassMarksStaleAndNothingElseRuns) {
     fMonitor->DeleteScheduledEvents();
     EXPECT_EQ(QueueLength(), 3);  // marked, not erased, while the pass runs
   };
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified);
-  Schedule(c, c, kModified);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified);
+  Schedule(c, c, kEventModified);
   fMonitor->ProcessScheduledEvents(1);
   EXPECT_EQ(gRuns.size(), 1u);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
@@ -270,7 +268,7 @@ TEST_F(EventQueueTest, HandledEntryIsStaleWhileItsScriptRuns) {
     EXPECT_TRUE(fMonitor->IsProcessingScheduledEvents());
     fMonitor->ProcessScheduledEvents(1);  // nested: must not run the entry again
   };
-  Schedule(a, a, kModified);
+  Schedule(a, a, kEventModified);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_EQ(staleSeen, 1);
   EXPECT_EQ(gRuns.size(), 1u);
@@ -280,8 +278,8 @@ TEST_F(EventQueueTest, RunawayPassStopsAtTheBound) {
   Load();
   const UID a = NewItem(), b = NewItem();
   // Two items that keep answering each other.
-  gHook = [&](const ScriptRun& r) { Schedule(r.target == a ? b : a, r.target, kModified); };
-  Schedule(a, a, kModified);
+  gHook = [&](const ScriptRun& r) { Schedule(r.target == a ? b : a, r.target, kEventModified); };
+  Schedule(a, a, kEventModified);
   fMonitor->ProcessScheduledEvents(1);
   EXPECT_EQ(int32(gRuns.size()), ZendrelMonitor::kMaxEventsPerPass);
   EXPECT_EQ(QueueLength(), 1);  // the rest waits for the next pass
@@ -297,15 +295,15 @@ TEST_F(EventQueueTest, ItemEventGoesToTheItemAndItsObservers) {
   Record(observer)->SetEventFilter(W("*"));
   Record(observer)->SetSubjectScriptTagExpression(W("box"));
   fMonitor->ItemAdded(observer);
-  fMonitor->ScheduleItemEvent(subject, kModified, W(""), 0, 1000);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(subject, subject, kModified, W("")));
-  EXPECT_TRUE(fMonitor->IsEventScheduled(observer, subject, kSubjectModified, W("")));
+  fMonitor->ScheduleItemEvent(subject, kEventModified, W(""), 0, kDefaultEventPriority);
+  EXPECT_TRUE(fMonitor->IsEventScheduled(subject, subject, kEventModified, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(observer, subject, kEventSubjectModified, W("")));
 
   fMonitor->DeleteScheduledEvents();
   const UID untagged = NewItem("*", "");
-  fMonitor->ScheduleItemEvent(untagged, kSelected, W(""), 0, 1000);
+  fMonitor->ScheduleItemEvent(untagged, kEventSelected, W(""), 0, kDefaultEventPriority);
   EXPECT_EQ(QueueLength(), 1);
-  EXPECT_FALSE(fMonitor->IsEventScheduled(observer, untagged, kSubjectSelected, W("")));
+  EXPECT_FALSE(fMonitor->IsEventScheduled(observer, untagged, kEventSubjectSelected, W("")));
 }
 
 TEST_F(EventQueueTest, OuterPassIsOneUndoStep) {
@@ -324,8 +322,8 @@ TEST_F(EventQueueTest, OuterPassIsOneUndoStep) {
     cmd->SetItemList(UIDList(fDB, r.target));
     EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
   };
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified);
   const int32 before = history->CountUndoSteps(fDB);
   fMonitor->ProcessScheduledEvents(0);
   ASSERT_EQ(gRuns.size(), 2u);
@@ -367,8 +365,8 @@ TEST_F(EventQueueTest, EventsWaitWhileModalAndRunAfter) {
   InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
   ASSERT_TRUE(dialogs);
   const UID a = NewItem(), b = NewItem();
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified);
   dialogs->BeginModal();
   dialogs->BeginModal();
   for (int16 force : {int16(0), int16(1)}) {
@@ -394,9 +392,9 @@ TEST_F(EventQueueTest, ScriptOpeningModalDialogEndsThePass) {
   gHook = [&](const ScriptRun& r) {
     if (r.target == a) dialogs->BeginModal();
   };
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified);
-  Schedule(c, c, kModified);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified);
+  Schedule(c, c, kEventModified);
   fMonitor->ProcessScheduledEvents(1);
   ASSERT_EQ(gRuns.size(), 1u);
   EXPECT_EQ(QueueLength(), 2);
@@ -415,9 +413,9 @@ TEST_F(EventQueueTest, NestedPassAtALaterTimeLeavesTheOuterPassItsOwnTime) {
   InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
   ASSERT_TRUE(dialogs);
   const UID a = NewItem(), b = NewItem(), c = NewItem();
-  Schedule(a, a, kModified);
-  Schedule(b, b, kModified, "", 500);
-  Schedule(c, c, kModified, "", 500);
+  Schedule(a, a, kEventModified);
+  Schedule(b, b, kEventModified, "", 500);
+  Schedule(c, c, kEventModified, "", 500);
   gHook = [&](const ScriptRun& r) {
     if (r.target == a) {
       // Half a second on, a nested pass finds b and c due; b's script opens

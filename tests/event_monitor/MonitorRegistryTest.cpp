@@ -6,8 +6,6 @@
 namespace montest {
 namespace {
 
-constexpr int32 kModified = 2, kIdle = 5, kCreated = 10, kDelete = 12, kDocLoaded = 14, kScriptTagChanged = 16,
-                kDocClose = 18, kDocSaved = 23;
 
 class MonitorRegistryTest : public MonitorFixture {
  protected:
@@ -37,7 +35,7 @@ TEST_F(MonitorRegistryTest, LoadingHappensOnceAndCountsEvenWithoutFolder) {
   EXPECT_FALSE(fMonitor->LoadScriptedPlugins());
   EXPECT_TRUE(fMonitor->ScriptedPluginsLoaded());
   // The load command could not run, so the monitor sent "docLoaded" itself.
-  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kDocLoaded, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kEventDocLoaded, W("")));
   EXPECT_FALSE(fMonitor->IsIdle());
   EXPECT_FALSE(fMonitor->LoadScriptedPlugins());
   EXPECT_EQ(QueueLength(), 1);
@@ -48,7 +46,7 @@ TEST_F(MonitorRegistryTest, LoadingHappensOnceAndCountsEvenWithoutFolder) {
 TEST_F(MonitorRegistryTest, IdleWithFullQueueUntilLoaded) {
   if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
   const UID a = NewItem();
-  Schedule(a, a, kModified);
+  Schedule(a, a, kEventModified);
   EXPECT_TRUE(fMonitor->IsIdle());
 }
 
@@ -127,7 +125,7 @@ TEST_F(MonitorRegistryTest, FilterListsFollowTheFilter) {
   EXPECT_TRUE(fMonitor->GetFileCheckers().IsEmpty());
   fMonitor->RebuildTables();
   EXPECT_TRUE(fMonitor->GetIdleProcessors().Contains(a));
-  (void)kIdle;
+  (void)kEventIdle;
 }
 
 TEST_F(MonitorRegistryTest, ComponentAccessRule) {
@@ -180,10 +178,10 @@ TEST_F(MonitorRegistryTest, BroadcastsAndCloseOnce) {
   fMonitor->BroadcastCloseEvent();
   EXPECT_EQ(QueueLength(), 2);
   EXPECT_EQ(Entry(0)->GetScheduledCount(), 1);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(b, b, kDocClose, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(b, b, kEventDocClose, W("")));
   fMonitor->BroadcastSavedEvent(0);
   fMonitor->BroadcastSavedEvent(1);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kDocSaved, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kEventDocSaved, W("")));
 }
 
 TEST_F(MonitorRegistryTest, AddedItemsGetCreatedAndTagEvents) {
@@ -195,13 +193,13 @@ TEST_F(MonitorRegistryTest, AddedItemsGetCreatedAndTagEvents) {
   items.Append(unregistered);
   fMonitor->NotifyPageItemsAdded(items);
   ASSERT_EQ(QueueLength(), 2);
-  EXPECT_EQ(Entry(0)->GetEventID(), kCreated);
-  EXPECT_EQ(Entry(1)->GetEventID(), kScriptTagChanged);
+  EXPECT_EQ(Entry(0)->GetEventID(), kEventCreated);
+  EXPECT_EQ(Entry(1)->GetEventID(), kEventScriptTagChanged);
   fMonitor->DeleteScheduledEvents();
   fMonitor->NotifyPageItemsScriptTagChanged(UIDList(fDB, a), 0);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
   fMonitor->NotifyPageItemsScriptTagChanged(UIDList(fDB, a), 1);
-  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kScriptTagChanged, W("")));
+  EXPECT_TRUE(fMonitor->IsEventScheduled(a, a, kEventScriptTagChanged, W("")));
 }
 
 TEST_F(MonitorRegistryTest, WillDeleteRunsEachDeleteBeforeTheNextIsQueued) {
@@ -211,7 +209,7 @@ TEST_F(MonitorRegistryTest, WillDeleteRunsEachDeleteBeforeTheNextIsQueued) {
   const UID a = NewItem(), b = NewItem();
   std::vector<bool> secondQueuedDuringFirst;
   gHook = [&](const ScriptRun& r) {
-    if (r.target == a) secondQueuedDuringFirst.push_back(fMonitor->IsEventScheduled(b, b, kDelete, W("")));
+    if (r.target == a) secondQueuedDuringFirst.push_back(fMonitor->IsEventScheduled(b, b, kEventDelete, W("")));
   };
   UIDList items(fDB);
   items.Append(a);
@@ -219,7 +217,7 @@ TEST_F(MonitorRegistryTest, WillDeleteRunsEachDeleteBeforeTheNextIsQueued) {
   fMonitor->NotifyPageItemsWillDelete(items);
   ASSERT_EQ(gRuns.size(), 2u);
   EXPECT_EQ(gRuns[0].target, a);
-  EXPECT_EQ(gRuns[0].eventID, kDelete);
+  EXPECT_EQ(gRuns[0].eventID, kEventDelete);
   EXPECT_EQ(secondQueuedDuringFirst, std::vector<bool>{false});
 }
 
@@ -234,7 +232,7 @@ TEST_F(MonitorWithoutSessionMonitorTest, PassDoesNothingAndStacksStillWork) {
   ASSERT_FALSE(own);
   if (QueueAvailable()) {
     const UID a = NewItem();
-    Schedule(a, a, kModified);
+    Schedule(a, a, kEventModified);
     fMonitor->ProcessScheduledEvents(1);
     EXPECT_TRUE(gRuns.empty());
     EXPECT_EQ(QueueLength(), 1);

@@ -50,7 +50,6 @@ constexpr ClassID kBareBoss = 0x7E5002;  // scripting object only
 constexpr ImplementationID kTestScriptImpl = 0x7E5101;
 constexpr ImplementationID kTestHandlerImpl = 0x7E5102;
 constexpr ImplementationID kTestSessionMonitorImpl = 0x7E5103;
-constexpr int32 kEventCount = zztest::FilterParsingHandler::kEventCount;
 
 // One event a handler was asked to run.
 struct ScriptRun {
@@ -186,7 +185,7 @@ class MonitorFixture : public ::testing::Test {
     return static_cast<TestHandler*>(h.get());
   }
   void Schedule(UID target, UID source, int32 id, const char* suffix = "", uint32 delayMs = 0,
-                int32 priority = 1000) {
+                int32 priority = kDefaultEventPriority) {
     fMonitor->ScheduleEvent(target, source, id, W(suffix), delayMs, priority);
   }
   const K2Vector<InterfacePtr<IZendrelEventData>>& Queue() const {

@@ -150,10 +150,9 @@ TEST_F(RepositoryScopeTest, BroadcastReachesTheDocumentsMonitor) {
   ASSERT_TRUE(record);
   record->SetEventFilter(W("docLoaded"));
   handler->ParseEventFilter();
-  constexpr int32 kDocLoaded = 14;
-  fDocRepo->BroadcastEventID(kDocLoaded, WideString());
-  EXPECT_TRUE(monitor->IsEventScheduled(fCaller, fCaller, kDocLoaded, WideString()));
-  EXPECT_FALSE(monitor->IsEventScheduled(fSame, fSame, kDocLoaded, WideString()));
+  fDocRepo->BroadcastEventID(kEventDocLoaded, WideString());
+  EXPECT_TRUE(monitor->IsEventScheduled(fCaller, fCaller, kEventDocLoaded, WideString()));
+  EXPECT_FALSE(monitor->IsEventScheduled(fSame, fSame, kEventDocLoaded, WideString()));
   monitor->DeleteScheduledEvents();
 }
 

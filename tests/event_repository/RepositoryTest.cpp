@@ -168,18 +168,18 @@ TEST_F(RepositoryTest, ObserversByWildcardExpression) {
 TEST_F(RepositoryTest, MatchAllObserverIsUntaggedObserverWhileUntaggedItemsExist) {
   const UID observer = AddItem("watcher", "*");
   EXPECT_TRUE(TagObservers("").empty());
-  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(5));
+  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(kEventIdle));
 
   const UID untagged = AddItem("");
   EXPECT_EQ(TagObservers(""), (Vec{observer.Get()}));
   EXPECT_EQ(Observers(untagged), (Vec{observer.Get()}));
   // Only an observer that has the event enabled counts.
-  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(5));
+  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(kEventIdle));
   InterfacePtr<IZendrelScriptHandler> handler(fDB.get(), observer, IID_IZENDRELSCRIPTHANDLER);
   ASSERT_TRUE(handler);
-  handler->SetEventEnabled(5, kTrue);
-  EXPECT_TRUE(fRepo->HasMatchEmptyScriptTagObserver(5));
-  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(6));
+  handler->SetEventEnabled(kEventIdle, kTrue);
+  EXPECT_TRUE(fRepo->HasMatchEmptyScriptTagObserver(kEventIdle));
+  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(kEventSelected));
 
   // A second untagged item keeps it; labelling the last one drops it.
   const UID untagged2 = AddItem("");
@@ -187,14 +187,14 @@ TEST_F(RepositoryTest, MatchAllObserverIsUntaggedObserverWhileUntaggedItemsExist
   EXPECT_EQ(TagObservers(""), (Vec{observer.Get()}));
   Relabel(untagged2, "y");
   EXPECT_TRUE(TagObservers("").empty());
-  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(5));
+  EXPECT_FALSE(fRepo->HasMatchEmptyScriptTagObserver(kEventIdle));
   EXPECT_EQ(Sorted(Subjects(observer)), Sorted(Vec{observer.Get(), untagged.Get(), untagged2.Get()}));
   ExpectConsistent({observer, untagged, untagged2});
 
   // Relabelling an item to the empty tag brings the observer back.
   Relabel(untagged, "");
   EXPECT_EQ(TagObservers(""), (Vec{observer.Get()}));
-  EXPECT_TRUE(fRepo->HasMatchEmptyScriptTagObserver(5));
+  EXPECT_TRUE(fRepo->HasMatchEmptyScriptTagObserver(kEventIdle));
   ExpectConsistent({observer, untagged, untagged2});
 }
 
@@ -394,7 +394,7 @@ TEST_F(RepositoryTest, BroadcastSchedulesEveryRegisteredItem) {
   const UID untagged = AddItem("");
   NewItem("unregistered");
   const UID b = AddItem("b");
-  fRepo->BroadcastEventID(14, W("x"));
+  fRepo->BroadcastEventID(kEventDocLoaded, W("x"));
   ASSERT_EQ(gMonitorCalls.size(), 4u);
   EXPECT_EQ(gMonitorCalls[0].what, "pending");
   const std::vector<UID> expected = {a, untagged, b};
@@ -403,10 +403,10 @@ TEST_F(RepositoryTest, BroadcastSchedulesEveryRegisteredItem) {
     EXPECT_EQ(call.what, "schedule");
     EXPECT_EQ(call.target, expected[i]);
     EXPECT_EQ(call.source, expected[i]);
-    EXPECT_EQ(call.eventID, 14);
+    EXPECT_EQ(call.eventID, kEventDocLoaded);
     EXPECT_EQ(call.suffix, "x");
     EXPECT_EQ(call.delayMs, 0u);
-    EXPECT_EQ(call.priority, 1000);
+    EXPECT_EQ(call.priority, kDefaultEventPriority);
   }
 }
 
@@ -419,7 +419,7 @@ TEST_F(RepositoryTest, BroadcastWithoutMonitorDoesNothing) {
   const UID item = quiet->NewUID(kItemBoss);
   repo->RebuildTables();
   EXPECT_TRUE(repo->IsItemRegistered(item));
-  repo->BroadcastEventID(14, WideString());
+  repo->BroadcastEventID(kEventDocLoaded, WideString());
   EXPECT_TRUE(gMonitorCalls.empty());
 }
 

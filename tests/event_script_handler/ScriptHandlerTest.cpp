@@ -121,28 +121,28 @@ TEST(ScriptHandlerWrapper, SpecifierIsEscapedAsAStringLiteral) {
 TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
   struct Case {
     const char* filter;
-    std::vector<int32> enabled;  // every other ID of 0..29 is disabled
+    std::vector<int32> enabled;  // every other ID of the vocabulary is disabled
     bool needsTranslator;
   };
   std::vector<int32> all;
-  for (int32 id = 0; id < 30; ++id) all.push_back(id);
+  for (int32 id = 0; id < kEventCount; ++id) all.push_back(id);
   const Case cases[] = {
       {"*", all, false},
       {"", {}, false},
-      {"modified-text", {2}, true},
-      {"modified", {2}, true},
-      {"run", {1}, true},
+      {"modified-text", {kEventModified}, true},
+      {"modified", {kEventModified}, true},
+      {"run", {kEventRun}, true},
   };
   for (const Case& c : cases) {
     if (c.needsTranslator && !HasTranslator()) continue;
     fRecord->SetEventFilter(W(c.filter));
     fHandler->ParseEventFilter();
-    for (int32 id = 0; id < 30; ++id) {
+    for (int32 id = 0; id < kEventCount; ++id) {
       const bool expected = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
       EXPECT_EQ(bool(fHandler->GetEventEnabled(id)), expected) << c.filter << " id " << id;
       EXPECT_EQ(bool(fHandler->EventIsAllowed(id)), expected) << c.filter << " id " << id;
     }
-    EXPECT_FALSE(fHandler->GetEventEnabled(30));
+    EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount));
   }
   if (!HasTranslator()) GTEST_SKIP() << "no event translator yet: filters other than * and empty not checked";
 }
@@ -150,17 +150,17 @@ TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
 TEST_F(ScriptHandlerTest, SetEventEnabledBounds) {
   fHandler->SetEventEnabled(-1, kTrue);
   EXPECT_FALSE(fHandler->GetEventEnabled(-1));
-  fHandler->SetEventEnabled(40, kTrue);
-  EXPECT_TRUE(fHandler->GetEventEnabled(40));
-  EXPECT_FALSE(fHandler->GetEventEnabled(39));
-  fHandler->SetEventEnabled(40, kFalse);
-  EXPECT_FALSE(fHandler->GetEventEnabled(40));
+  fHandler->SetEventEnabled(kEventCount + 10, kTrue);
+  EXPECT_TRUE(fHandler->GetEventEnabled(kEventCount + 10));
+  EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount + 9));
+  fHandler->SetEventEnabled(kEventCount + 10, kFalse);
+  EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount + 10));
   fHandler->DisableAllEvents();
-  fHandler->SetEventEnabled(40, kFalse);  // a disable never grows the flags
-  EXPECT_FALSE(fHandler->GetEventEnabled(40));
+  fHandler->SetEventEnabled(kEventCount + 10, kFalse);  // a disable never grows the flags
+  EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount + 10));
   fHandler->EnableAllEvents();
-  EXPECT_TRUE(fHandler->GetEventEnabled(29));
-  EXPECT_FALSE(fHandler->GetEventEnabled(30));
+  EXPECT_TRUE(fHandler->GetEventEnabled(kEventCount - 1));
+  EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount));
 }
 
 TEST_F(ScriptHandlerTest, EventRunsTheScriptWithTheItemBound) {
@@ -231,29 +231,29 @@ TEST_F(ScriptHandlerTest, QueuedFormAppendsSuffixAndCarriesOneNumberField) {
   fOnOutput = [&](const std::string&) {
     code = U(fHandler->GetEventCode());
     fHandler->GetEventData().GetRecord(fields);
-    idleAllowed = fHandler->EventIsAllowed(5);
-    runAllowed = fHandler->EventIsAllowed(1);
+    idleAllowed = fHandler->EventIsAllowed(kEventIdle);
+    runAllowed = fHandler->EventIsAllowed(kEventRun);
   };
-  fHandler->HandleEvent(2, UIDList(fDB, fItem), W("-text"));
+  fHandler->HandleEvent(kEventModified, UIDList(fDB, fItem), W("-text"));
   EXPECT_EQ(code, "modified-text");
   ASSERT_EQ(fields.size(), 1);
   EXPECT_EQ(fields[0].Key(), ZZ_FOURCC("ZDNu"));
   int16 number = -1;
   EXPECT_EQ(fields[0].Value().GetInt16(number), kSuccess);
 
-  fHandler->HandleEvent(5, UIDList(fDB, fItem), WideString());
+  fHandler->HandleEvent(kEventIdle, UIDList(fDB, fItem), WideString());
   EXPECT_FALSE(idleAllowed);  // its own ID is in progress
   EXPECT_TRUE(runAllowed);
-  EXPECT_TRUE(fHandler->EventIsAllowed(5));  // and free again afterwards
+  EXPECT_TRUE(fHandler->EventIsAllowed(kEventIdle));  // and free again afterwards
 
   // A disabled ID never reaches the script.
   fRecord->SetEventFilter(W("run"));
   fHandler->ParseEventFilter();
   fOnOutput = nullptr;
   fOutput.clear();
-  fHandler->HandleEvent(2, UIDList(fDB, fItem), W("-text"));
+  fHandler->HandleEvent(kEventModified, UIDList(fDB, fItem), W("-text"));
   EXPECT_EQ(fOutput, "");
-  fHandler->HandleEvent(1, UIDList(fDB, fItem), WideString());
+  fHandler->HandleEvent(kEventRun, UIDList(fDB, fItem), WideString());
   EXPECT_EQ(fOutput, "x\n");
 }
 

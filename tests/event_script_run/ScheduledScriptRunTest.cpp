@@ -25,8 +25,6 @@ namespace {
 
 using montest::W;
 
-constexpr int32 kModified = 2;
-constexpr int32 kSelected = 6;
 
 class ScheduledScriptRunTest : public ::testing::Test {
  protected:
@@ -113,7 +111,7 @@ class ScheduledScriptRunTest : public ::testing::Test {
 TEST_F(ScheduledScriptRunTest, QueuedEventRunsTheItemsScriptWithTheItemBound) {
   const UID item = NewItem("", "modified,selected",
                            "theItem.label = 'ran ' + theItem.label.length; $.writeln('label: ' + theItem.label);");
-  fMonitor->ScheduleItemEvent(item, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
   ASSERT_FALSE(fMonitor->NoScheduledEvents());
   EXPECT_EQ(Label(item), "");  // nothing runs before the pass
   fMonitor->ProcessScheduledEvents(0);
@@ -127,8 +125,8 @@ TEST_F(ScheduledScriptRunTest, QueuedEventRunsTheItemsScriptWithTheItemBound) {
 TEST_F(ScheduledScriptRunTest, FilterAndDueTimeDecideWhatRuns) {
   const UID item = NewItem("", "modified-text", "$.writeln('text edit of ' + theItem.label);");
   SetLabel(item, "frame");
-  fMonitor->ScheduleItemEvent(item, kSelected, WideString(), 0, 1000);  // not in the filter
-  fMonitor->ScheduleItemEvent(item, kModified, W("-text"), 3000, 1000);
+  fMonitor->ScheduleItemEvent(item, kEventSelected, WideString(), 0, kDefaultEventPriority);  // not in the filter
+  fMonitor->ScheduleItemEvent(item, kEventModified, W("-text"), 3000, kDefaultEventPriority);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_EQ(fOutput, "");  // not due yet
   SessionClock::Advance(3000);
@@ -141,7 +139,7 @@ TEST_F(ScheduledScriptRunTest, ObserverScriptRunsForItsSubject) {
   const UID observer = NewItem("", "subjectModified", "$.writeln('observer ' + theItem.label + ' saw a change');",
                                "box");
   SetLabel(observer, "watcher");
-  fMonitor->ScheduleItemEvent(subject, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleItemEvent(subject, kEventModified, WideString(), 0, kDefaultEventPriority);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_EQ(fOutput, "observer watcher saw a change\n");
 }
@@ -151,8 +149,8 @@ TEST_F(ScheduledScriptRunTest, OnePassOfScriptsIsOneUndoStep) {
   ASSERT_TRUE(history);
   const UID a = NewItem("a", "modified", "theItem.label = theItem.label + ' done';");
   const UID b = NewItem("b", "modified", "theItem.label = theItem.label + ' done';");
-  fMonitor->ScheduleItemEvent(a, kModified, WideString(), 0, 1000);
-  fMonitor->ScheduleItemEvent(b, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleItemEvent(a, kEventModified, WideString(), 0, kDefaultEventPriority);
+  fMonitor->ScheduleItemEvent(b, kEventModified, WideString(), 0, kDefaultEventPriority);
   const int32 before = history->CountUndoSteps(fDB);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_EQ(Label(a), "a done");
@@ -166,8 +164,8 @@ TEST_F(ScheduledScriptRunTest, OnePassOfScriptsIsOneUndoStep) {
 TEST_F(ScheduledScriptRunTest, ScriptErrorDoesNotStopThePass) {
   const UID broken = NewItem("", "modified", "this is not JavaScript (");
   const UID fine = NewItem("", "modified", "$.writeln('still runs');");
-  fMonitor->ScheduleItemEvent(broken, kModified, WideString(), 0, 1000);
-  fMonitor->ScheduleItemEvent(fine, kModified, WideString(), 0, 1000);
+  fMonitor->ScheduleItemEvent(broken, kEventModified, WideString(), 0, kDefaultEventPriority);
+  fMonitor->ScheduleItemEvent(fine, kEventModified, WideString(), 0, kDefaultEventPriority);
   fMonitor->ProcessScheduledEvents(0);
   EXPECT_NE(fOutput.find("still runs\n"), std::string::npos);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());

@@ -21,9 +21,9 @@ void ExpectNewRecord(const IZendrelEventData* e) {
   EXPECT_EQ(e->GetTargetUID(), kInvalidUID);
   EXPECT_TRUE(e->GetSourceUIDList().IsEmpty());
   EXPECT_EQ(e->GetSourceUIDList().GetDataBase(), nil);
-  EXPECT_EQ(e->GetEventID(), 0);
+  EXPECT_EQ(e->GetEventID(), kEventNoop);
   EXPECT_EQ(e->GetEventCodeSuffix().Length(), 0);
-  EXPECT_EQ(e->GetPriority(), 1000);
+  EXPECT_EQ(e->GetPriority(), kDefaultEventPriority);
   EXPECT_EQ(e->GetScheduledOnOrAfter(), GlobalTime(0));
   EXPECT_EQ(e->GetStale(), 0);
   EXPECT_EQ(e->GetScheduledCount(), 0);
@@ -39,14 +39,14 @@ TEST_F(EventDataTest, SettersAndGettersRoundTrip) {
   InterfacePtr<IZendrelEventData> e = NewRecord();
   ASSERT_TRUE(e);
   e->SetTargetUID(UID(42));
-  e->SetEventID(2);
+  e->SetEventID(kEventModified);
   e->SetEventCodeSuffix(WideString("-text"));
   e->SetPriority(-7);
   e->SetScheduledOnOrAfter(GlobalTime(0xFFFFFFFFFFFFFFFFull));
   e->SetStale(1);
   e->SetScheduledCount(5);
   EXPECT_EQ(e->GetTargetUID(), UID(42));
-  EXPECT_EQ(e->GetEventID(), 2);
+  EXPECT_EQ(e->GetEventID(), kEventModified);
   EXPECT_EQ(e->GetEventCodeSuffix(), WideString("-text"));
   EXPECT_EQ(e->GetPriority(), -7);
   EXPECT_EQ(e->GetScheduledOnOrAfter(), GlobalTime(0xFFFFFFFFFFFFFFFFull));
@@ -96,7 +96,7 @@ TEST_F(EventDataTest, CopyEventDataTakesTheEventAndResetsBookkeeping) {
   from->SetTargetUID(UID(11));
   from->AddSourceUID(UID(12));
   from->AddSourceUID(UID(13));
-  from->SetEventID(19);
+  from->SetEventID(kEventFileChanged);
   from->SetEventCodeSuffix(WideString("-text"));
   from->SetPriority(2000);
   from->SetScheduledOnOrAfter(GlobalTime(123456789));
@@ -109,7 +109,7 @@ TEST_F(EventDataTest, CopyEventDataTakesTheEventAndResetsBookkeeping) {
   to->CopyEventData(from);
   EXPECT_EQ(to->GetTargetUID(), UID(11));
   EXPECT_EQ(to->GetSourceUIDList(), from->GetSourceUIDList());
-  EXPECT_EQ(to->GetEventID(), 19);
+  EXPECT_EQ(to->GetEventID(), kEventFileChanged);
   EXPECT_EQ(to->GetEventCodeSuffix(), WideString("-text"));
   EXPECT_EQ(to->GetPriority(), 2000);
   EXPECT_EQ(to->GetScheduledOnOrAfter(), GlobalTime(123456789));
@@ -125,14 +125,14 @@ TEST_F(EventDataTest, CopyEventDataFromNilOrItselfOnlyResetsBookkeeping) {
   ASSERT_TRUE(e);
   e->SetTargetUID(UID(4));
   e->AddSourceUID(UID(5));
-  e->SetEventID(6);
+  e->SetEventID(kEventSelected);
   e->SetStale(1);
   e->SetScheduledCount(2);
   e->CopyEventData(nil);
   e->CopyEventData(e);
   EXPECT_EQ(e->GetTargetUID(), UID(4));
   ASSERT_EQ(e->GetSourceUIDList().Length(), 1);
-  EXPECT_EQ(e->GetEventID(), 6);
+  EXPECT_EQ(e->GetEventID(), kEventSelected);
   EXPECT_EQ(e->GetStale(), 0);
   EXPECT_EQ(e->GetScheduledCount(), 0);
 }

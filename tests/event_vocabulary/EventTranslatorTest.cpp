@@ -22,43 +22,45 @@ namespace {
 using vocabtest::HostFixture;
 
 struct Word {
-  int32 id;
+  ZendrelEventID id;
+  int32 number;  // the ID as scripts, stored records and peers know it
   const char* code;
-  int32 partner;  // the "subject" partner's ID, -1 for none
+  bool partner;  // observers receive a "subject" partner
 };
 
 // The vocabulary as scripts see it, with the partners observers receive.
+// The numbers are fixed: the names must keep them.
 constexpr Word kVocabulary[] = {
-    {0, "noop", -1},
-    {1, "run", -1},
-    {2, "modified", 3},
-    {3, "subjectModified", -1},
-    {4, "mouse", -1},
-    {5, "idle", -1},
-    {6, "selected", 7},
-    {7, "subjectSelected", -1},
-    {8, "deselected", 9},
-    {9, "subjectDeselected", -1},
-    {10, "created", 11},
-    {11, "subjectCreated", -1},
-    {12, "delete", 13},
-    {13, "subjectDelete", -1},
-    {14, "docLoaded", -1},
-    {15, "docSave", -1},
-    {16, "scriptTagChanged", 17},
-    {17, "subjectScriptTagChanged", -1},
-    {18, "docClose", -1},
-    {19, "fileChanged", 20},
-    {20, "subjectFileChanged", -1},
-    {21, "docSelected", -1},
-    {22, "docDeselected", -1},
-    {23, "docSaved", -1},
-    {24, "docPrint", -1},
-    {25, "docPrintConfigure", -1},
-    {26, "docPrintConfigured", -1},
-    {27, "docPrinted", -1},
-    {28, "loadContextMenu", 29},
-    {29, "subjectLoadContextMenu", -1},
+    {kEventNoop, 0, "noop", false},
+    {kEventRun, 1, "run", false},
+    {kEventModified, 2, "modified", true},
+    {kEventSubjectModified, 3, "subjectModified", false},
+    {kEventMouse, 4, "mouse", false},
+    {kEventIdle, 5, "idle", false},
+    {kEventSelected, 6, "selected", true},
+    {kEventSubjectSelected, 7, "subjectSelected", false},
+    {kEventDeselected, 8, "deselected", true},
+    {kEventSubjectDeselected, 9, "subjectDeselected", false},
+    {kEventCreated, 10, "created", true},
+    {kEventSubjectCreated, 11, "subjectCreated", false},
+    {kEventDelete, 12, "delete", true},
+    {kEventSubjectDelete, 13, "subjectDelete", false},
+    {kEventDocLoaded, 14, "docLoaded", false},
+    {kEventDocSave, 15, "docSave", false},
+    {kEventScriptTagChanged, 16, "scriptTagChanged", true},
+    {kEventSubjectScriptTagChanged, 17, "subjectScriptTagChanged", false},
+    {kEventDocClose, 18, "docClose", false},
+    {kEventFileChanged, 19, "fileChanged", true},
+    {kEventSubjectFileChanged, 20, "subjectFileChanged", false},
+    {kEventDocSelected, 21, "docSelected", false},
+    {kEventDocDeselected, 22, "docDeselected", false},
+    {kEventDocSaved, 23, "docSaved", false},
+    {kEventDocPrint, 24, "docPrint", false},
+    {kEventDocPrintConfigure, 25, "docPrintConfigure", false},
+    {kEventDocPrintConfigured, 26, "docPrintConfigured", false},
+    {kEventDocPrinted, 27, "docPrinted", false},
+    {kEventLoadContextMenu, 28, "loadContextMenu", true},
+    {kEventSubjectLoadContextMenu, 29, "subjectLoadContextMenu", false},
 };
 
 class EventTranslatorTest : public HostFixture {
@@ -77,9 +79,11 @@ class EventTranslatorTest : public HostFixture {
 };
 
 TEST_F(EventTranslatorTest, EveryWordAndIDTranslateBothWays) {
-  static_assert(sizeof(kVocabulary) / sizeof(kVocabulary[0]) == 30);
+  static_assert(sizeof(kVocabulary) / sizeof(kVocabulary[0]) == kEventCount);
+  static_assert(kEventCount == 30 && kDefaultEventPriority == 1000);
   for (const Word& w : kVocabulary) {
     SCOPED_TRACE(w.code);
+    EXPECT_EQ(int32(w.id), w.number);
     EXPECT_EQ(fTranslator->TranslateEventCodeToID(WideString(w.code)), w.id);
     EXPECT_EQ(fTranslator->TranslateEventIDToCode(w.id), WideString(w.code));
   }
@@ -87,11 +91,11 @@ TEST_F(EventTranslatorTest, EveryWordAndIDTranslateBothWays) {
 
 TEST_F(EventTranslatorTest, PartnerIsSubjectWordAtNextID) {
   for (const Word& w : kVocabulary) {
-    if (w.partner < 0) continue;
+    if (!w.partner) continue;
     SCOPED_TRACE(w.code);
-    ASSERT_EQ(w.partner, w.id + 1);
+    EXPECT_EQ(SubjectPartnerEventID(w.id), w.number + 1);
     std::string expected = std::string("subject") + char(std::toupper(w.code[0])) + (w.code + 1);
-    EXPECT_EQ(fTranslator->TranslateEventIDToCode(w.id + 1), WideString(expected.c_str()));
+    EXPECT_EQ(fTranslator->TranslateEventIDToCode(SubjectPartnerEventID(w.id)), WideString(expected.c_str()));
   }
 }
 
@@ -120,7 +124,7 @@ TEST_F(EventTranslatorTest, CodesOutsideTheVocabularyAreUnknown) {
 }
 
 TEST_F(EventTranslatorTest, IDsOutOfRangeGiveTheSharedEmptyString) {
-  for (int32 id : {-1, 30, 31, INT_MIN, INT_MAX}) {
+  for (int32 id : {-1, int32(kEventCount), kEventCount + 1, INT_MIN, INT_MAX}) {
     SCOPED_TRACE(id);
     const WideString& code = fTranslator->TranslateEventIDToCode(id);
     EXPECT_EQ(&code, &ZendrelHelper::GetEmptyWideString());

@@ -22,8 +22,6 @@ namespace zztest {
 
 class FilterParsingHandler : public CPMUnknown<IZendrelScriptHandler> {
  public:
-  // Event IDs below this have a flag; it covers the plug-in's vocabulary.
-  static constexpr int32 kEventCount = 30;
 
   explicit FilterParsingHandler(IPMUnknown* boss) : CPMUnknown<IZendrelScriptHandler>(boss) {
     fEnabled.assign(kEventCount, false);
