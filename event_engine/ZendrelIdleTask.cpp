@@ -1,5 +1,6 @@
 #include "ZendrelIdleTask.h"
 
+#include "CZendrelData.h"
 #include "FileUtils.h"
 #include "GlobalTime.h"
 #include "IDFile.h"
@@ -21,12 +22,12 @@ const WideString ZendrelIdleTask::kRelativePathPrefix(":");
 namespace {
 
 const WideString& FilePathKey() {
-  static const WideString key("$FILEPATH$");
+  static const WideString key(CZendrelData::kFilePathKey);
   return key;
 }
 
 const WideString& LastModifiedKey() {
-  static const WideString key("$LASTMODIFIED$");
+  static const WideString key(CZendrelData::kLastModifiedKey);
   return key;
 }
 

@@ -7,6 +7,7 @@
 #include "PMString.h"
 #include "UtilsBoss.h"
 #include "ZendrelHelper.h"
+#include "ZendrelScriptDataStream.h"
 
 // Constructed when the plug-in's library is loaded and destroyed when it is
 // unloaded; every absent key of every record reads as this one value.
@@ -15,12 +16,6 @@ const ScriptData CZendrelData::fEmptyScriptData;
 CZendrelData::CZendrelData(IPMUnknown* boss) : CPMUnknown<IZendrelData>(boss) {}
 
 CZendrelData::~CZendrelData() = default;
-
-bool16 CZendrelData::IsExternalKey(const WideString& key) {
-  static const WideString prefix(kExternalKeyPrefix);
-  if (key.Length() < prefix.Length()) return kFalse;
-  return key.Substring(0, prefix.Length()) == prefix ? kTrue : kFalse;
-}
 
 int32 CZendrelData::FindKey(const WideString& key) const { return FindLocationInSorted(fDataStore, key); }
 
@@ -183,7 +178,7 @@ void CZendrelData::ReadRecord(IPMStream* stream, const IZendrelUtilities* utils,
 
   if (version == 3 || version == 4) {
     ScriptData value;
-    ZendrelHelper::ReadWriteScriptData(this, stream, value, version);
+    ZendrelScriptDataStream::ReadWrite(this, stream, value, version);
     if (StreamGood(stream) && !keepDataStore) PutRecord(WideString(), value);
     return;
   }
@@ -197,7 +192,7 @@ void CZendrelData::ReadRecord(IPMStream* stream, const IZendrelUtilities* utils,
       key.ReadWrite(stream);
       if (!StreamGood(stream)) return;
       ScriptData value;
-      ZendrelHelper::ReadWriteScriptData(this, stream, value, version);
+      ZendrelScriptDataStream::ReadWrite(this, stream, value, version);
       if (!StreamGood(stream)) return;
       // Stores are written in key order, so this appends; a damaged stream
       // out of order or with a repeated key still gives an ordered store
@@ -213,7 +208,7 @@ void CZendrelData::ReadRecord(IPMStream* stream, const IZendrelUtilities* utils,
 
   if (version >= 8) {
     ScriptData menu;
-    ZendrelHelper::ReadWriteScriptData(this, stream, menu, version);
+    ZendrelScriptDataStream::ReadWrite(this, stream, menu, version);
     if (StreamGood(stream)) fContextMenu = menu;
   }
 }
@@ -249,7 +244,7 @@ void CZendrelData::WriteRecord(IPMStream* stream, const IZendrelUtilities* utils
   if (version == 3 || version == 4) {
     // The absent key writes the static empty value, tag 0.
     ScriptData value = GetDataStoreRecord(WideString());
-    ZendrelHelper::ReadWriteScriptData(this, stream, value, version);
+    ZendrelScriptDataStream::ReadWrite(this, stream, value, version);
     return;
   }
 
@@ -259,7 +254,7 @@ void CZendrelData::WriteRecord(IPMStream* stream, const IZendrelUtilities* utils
     for (const auto& record : fDataStore) {
       WriteString(stream, utils, true, record.Key());
       ScriptData value = record.Value();
-      ZendrelHelper::ReadWriteScriptData(this, stream, value, version);
+      ZendrelScriptDataStream::ReadWrite(this, stream, value, version);
     }
   }
 
@@ -267,6 +262,6 @@ void CZendrelData::WriteRecord(IPMStream* stream, const IZendrelUtilities* utils
 
   if (version >= 8) {
     ScriptData menu = fContextMenu;
-    ZendrelHelper::ReadWriteScriptData(this, stream, menu, version);
+    ZendrelScriptDataStream::ReadWrite(this, stream, menu, version);
   }
 }

@@ -35,9 +35,7 @@ class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
   static constexpr const char* kFilePathKey = "$FILEPATH$";       // a file the item watches
   static constexpr const char* kLastModifiedKey = "$LASTMODIFIED$";  // its last seen modification time
   static constexpr const char* kExternalKeyPrefix = "external";   // exempt from the component access rule
-
-  // Whether `key` begins with "external" (exact, case-sensitive).
-  static bool16 IsExternalKey(const WideString& key);
+                                                                  // (ZendrelHelper::IsExternalKey)
 
   // The value every absent key reads as: empty, never changed.
   static const ScriptData fEmptyScriptData;

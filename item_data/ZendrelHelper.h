@@ -5,9 +5,8 @@
 // the component access rule, list filters, getters that read one record field
 // over a list of items with a mixed-value flag, presence checks, and issuers
 // of the undoable item-data commands on the accessible items of a list. It
-// also holds the string helpers that list handling and scripting use, and the
-// tagged stream encoding of scripting values that the script record and the
-// temporary store are stored with.
+// also holds the string helpers that list handling and scripting use. The
+// stream encoding of scripting values is ZendrelScriptDataStream's.
 //
 // Everything here is re-entrant and called on the host's thread; it keeps no
 // state besides four static values made when the plug-in loads. Callers'
@@ -16,7 +15,6 @@
 // nothing could be issued, otherwise what the command's processing answered.
 #pragma once
 
-#include "IPMStream.h"
 #include "IPMUnknown.h"
 #include "PMString.h"
 #include "ScriptData.h"
@@ -27,11 +25,6 @@
 class ZendrelHelper {
  public:
   ZendrelHelper() = delete;
-
-  // Lists and records nested deeper than this are not streamed: the writer
-  // writes an empty value in their place, and a reader that meets a deeper
-  // non-empty value stops reading that stream (see ReadWriteScriptData).
-  static constexpr int32 kMaxScriptDataNesting = 256;
 
   // ---- Component access rule, filters, getters, presence checks, issuers
 
@@ -55,8 +48,9 @@ class ZendrelHelper {
   // value. An empty list gives the empty value with mixed 0.
   static void GetZendrelComponentID(const UIDList& items, WideString& value, int16& mixed);
   static void GetZendrelContextMenu(const UIDList& items, ScriptData& value, int16& mixed);
-  // "$VERSION$" answers the plug-in's version without looking at the items;
-  // keys beginning with "external" are read whatever the access rule says.
+  // The version key answers the plug-in's version without looking at the
+  // items; external keys are read whatever the access rule says (the
+  // reserved keys are CZendrelData's).
   static void GetZendrelDataStoreRecord(const UIDList& items, const WideString& key, ScriptData& value,
                                         int16& mixed);
   static void GetZendrelDisplayErrorDialogs(const UIDList& items, int16& value, int16& mixed);
@@ -76,7 +70,7 @@ class ZendrelHelper {
   // or a command that cannot be made; otherwise the processing's result.
   static ErrorCode ProcessZendrelSetComponentIDCmd(const UIDList& items, const WideString& componentID);
   static ErrorCode ProcessZendrelSetContextMenuCmd(const UIDList& items, const ScriptData& description);
-  // The access filter is skipped for keys beginning with "external", and
+  // The access filter is skipped for external keys, and
   // when skipAccess is set (the file watch's own bookkeeping records).
   static ErrorCode ProcessZendrelSetDataStoreRecordCmd(const UIDList& items, const WideString& key,
                                                       const ScriptData& value, int16 skipAccess = 0);
@@ -95,7 +89,8 @@ class ZendrelHelper {
   // an empty list or without the host's JavaScript manager.
   static ErrorCode ProcessSetScriptingTagCmd(const UIDList& items, const WideString& tag);
 
-  // Whether a data-store key is exempt from the access rule.
+  // Whether a data-store key is exempt from the access rule: it begins with
+  // CZendrelData::kExternalKeyPrefix (exact, case-sensitive).
   static bool16 IsExternalKey(const WideString& key);
 
   // ---- Strings
@@ -113,33 +108,8 @@ class ZendrelHelper {
   // string the caller deletes, or nil when there is no such item.
   static WideString* WideString_PatchedGetItem(const WideString& text, const WideString& delimiter, int32 index);
 
-  // Reads or writes one scripting value in the plug-in's tagged encoding, as
-  // the stream's direction says: a one-byte tag, then a payload in the
-  // stream's byte order. `owner` (may be nil) is the object whose value is
-  // streamed: its database resolves object references, its scripting object
-  // converts units. `version` is the enclosing format's version: from 7 on
-  // strings are stored enciphered.
-  //
-  // Reading replaces `value` with what was read; an unknown tag, or a value
-  // the stream ended in the middle of, leaves it unchanged (so readers pass
-  // a fresh value). Counts are never trusted: a negative count reads as 0
-  // and element loops stop at the end of the stream, keeping what was read.
-  static void ReadWriteScriptData(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version);
-
  private:
-  static void ReadWriteScriptData(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version,
-                                  int32 level);
-  static void WriteScriptData(IPMUnknown* owner, IPMStream* stream, const ScriptData& value, int16 version,
-                              int32 level);
-  static void ReadScriptData(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version, int32 level);
-
   static const WideString fEmptyString;
   // The value of a data-store record the running script may not read.
   static const ScriptData fEmptyScriptData;
-
- public:
-  // The data-store key that answers the plug-in's version, and the key
-  // prefix exempt from the access rule.
-  static const WideString kVersionDataStoreKeyWideString;
-  static const WideString kExternalKeyPrefix;
 };

@@ -4,7 +4,7 @@
 #include "KeyValuePair.h"
 #include "PMString.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelHelper.h"
+#include "ZendrelScriptDataStream.h"
 #include "ZendrelID.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelTempDataSnapshot, kZendrelTempDataSnapshotImpl, kSnapshot);
@@ -73,7 +73,7 @@ void ZendrelTempDataSnapshot::Write(IPMStream* stream) {
     PMString key(record.Key(), PMString::kDontTranslate);
     key.ReadWrite(stream);
     ScriptData value(record.Value());
-    ZendrelHelper::ReadWriteScriptData(this, stream, value, kSnapshotValueVersion);
+    ZendrelScriptDataStream::ReadWrite(this, stream, value, kSnapshotValueVersion);
   }
 }
 
@@ -91,7 +91,7 @@ void ZendrelTempDataSnapshot::Read(IPMStream* stream) {
     key.ReadWrite(stream);
     if (!Good(stream)) break;
     ScriptData value;
-    ZendrelHelper::ReadWriteScriptData(this, stream, value, kSnapshotValueVersion);
+    ZendrelScriptDataStream::ReadWrite(this, stream, value, kSnapshotValueVersion);
     if (!Good(stream)) break;
     KeyValuePair<WideString, ScriptData> record(WideString(key), value);
     if (fTempDataStore.empty() || fTempDataStore.back().Key() < record.Key())

@@ -18,7 +18,7 @@
 #include "IPMStream.h"
 #include "IWorkspace.h"
 #include "StreamUtil.h"
-#include "ZendrelHelper.h"
+#include "ZendrelScriptDataStream.h"
 #include "ZendrelTempDataSnapshot.h"
 #include "database/DataBase.h"
 #include "database/DataBaseFile.h"
@@ -172,7 +172,7 @@ TEST_F(TempDataStoreTest, UnorderedSnapshotIsSorted) {
     PMString k(key, PMString::kDontTranslate);
     k.ReadWrite(w.get());
     ScriptData v(key);
-    ZendrelHelper::ReadWriteScriptData(store.get(), w.get(), v, ZendrelTempDataSnapshot::kSnapshotValueVersion);
+    ZendrelScriptDataStream::ReadWrite(store.get(), w.get(), v, ZendrelTempDataSnapshot::kSnapshotValueVersion);
   }
   w->Flush();
   Restore(store.get(), StreamUtil::GetMemoryStreamBytes(w.get()));

@@ -6,6 +6,7 @@
 #include "CZendrelData.h"
 #include "RecordTestHost.h"
 #include "ZendrelFactoryList.h"
+#include "ZendrelHelper.h"
 
 namespace recordtest {
 namespace {
@@ -138,7 +139,7 @@ TEST(ReservedKeys, ExternalPrefixIsExactAndCaseSensitive) {
   } cases[] = {{"external", true},   {"externalData", true}, {"External", false},
                {"extern", false},    {"", false},            {" external", false},
                {"x_external", false}};
-  for (const Case& c : cases) EXPECT_EQ(CZendrelData::IsExternalKey(W(c.key)) != 0, c.external) << c.key;
+  for (const Case& c : cases) EXPECT_EQ(ZendrelHelper::IsExternalKey(W(c.key)) != 0, c.external) << c.key;
 }
 
 TEST(Factories, BothRecordsAreRegisteredWithTheirKinds) {

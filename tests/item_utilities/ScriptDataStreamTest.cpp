@@ -7,6 +7,7 @@
 #include "IScriptManager.h"
 #include "IScriptUtils.h"
 #include "ZendrelHelper.h"
+#include "ZendrelScriptDataStream.h"
 
 using namespace utiltest;
 
@@ -19,14 +20,14 @@ class ScriptDataStreamTest : public HostFixture {
   Bytes Write(const ScriptData& value, int16 version, IPMUnknown* owner) {
     InterfacePtr<IPMStream> s(NewWriter());
     ScriptData copy(value);
-    ZendrelHelper::ReadWriteScriptData(owner, s, copy, version);
+    ZendrelScriptDataStream::ReadWrite(owner, s, copy, version);
     EXPECT_EQ(s->GetStreamState(), IPMStream::kStreamStateGood);
     return StreamUtil::GetMemoryStreamBytes(s);
   }
   // Reads one value into `value`; answers the stream state afterwards.
   int32 Read(const Bytes& bytes, int16 version, IPMUnknown* owner, ScriptData& value, int64* position = nullptr) {
     InterfacePtr<IPMStream> s(NewReader(bytes));
-    ZendrelHelper::ReadWriteScriptData(owner, s, value, version);
+    ZendrelScriptDataStream::ReadWrite(owner, s, value, version);
     if (position) *position = s->GetPosition();
     return s->GetStreamState();
   }
@@ -173,9 +174,9 @@ TEST_F(ScriptDataStreamTest, ObjectsResolveThroughTheOwnersDatabase) {
   const Bytes two = Cat({Write(ScriptData(b.get()), 7, Root()), withInvalid, {6, 0, 0, 0, 9}});
   InterfacePtr<IPMStream> s(NewReader(two));
   ScriptData first, second, third;
-  ZendrelHelper::ReadWriteScriptData(nullptr, s, first, 7);
-  ZendrelHelper::ReadWriteScriptData(nullptr, s, second, 7);
-  ZendrelHelper::ReadWriteScriptData(nullptr, s, third, 7);
+  ZendrelScriptDataStream::ReadWrite(nullptr, s, first, 7);
+  ZendrelScriptDataStream::ReadWrite(nullptr, s, second, 7);
+  ZendrelScriptDataStream::ReadWrite(nullptr, s, third, 7);
   EXPECT_TRUE(first.IsEmpty());
   ASSERT_EQ(second.GetObjectList(list), kSuccess);
   EXPECT_EQ(list.size(), 0);
@@ -249,8 +250,8 @@ TEST_F(ScriptDataStreamTest, DamagedStreams) {
   for (uchar tag : {uchar(10), uchar(11), uchar(17)}) {
     InterfacePtr<IPMStream> s(NewReader({tag, 0xFF, 0xFF, 0xFF, 0xF0, 6, 0, 0, 0, 9}));
     ScriptData first, second;
-    ZendrelHelper::ReadWriteScriptData(Root(), s, first, 7);
-    ZendrelHelper::ReadWriteScriptData(Root(), s, second, 7);
+    ZendrelScriptDataStream::ReadWrite(Root(), s, first, 7);
+    ZendrelScriptDataStream::ReadWrite(Root(), s, second, 7);
     EXPECT_NE(first.GetType(), ScriptData::kEmpty) << int(tag);
     EXPECT_EQ(second, ScriptData(int32(9))) << int(tag);
   }
@@ -262,7 +263,7 @@ TEST_F(ScriptDataStreamTest, DamagedStreams) {
 }
 
 TEST_F(ScriptDataStreamTest, NestingLimit) {
-  constexpr int32 kLimit = ZendrelHelper::kMaxScriptDataNesting;
+  constexpr int32 kLimit = ZendrelScriptDataStream::kMaxNesting;
   static_assert(kLimit == 256);
   const ScriptData leaf(int32(1));
   // Up to the limit every level comes back.
@@ -280,10 +281,10 @@ TEST_F(ScriptDataStreamTest, NestingLimit) {
   deep.insert(deep.end(), {6, 0, 0, 0, 1, 6, 0, 0, 0, 2});
   InterfacePtr<IPMStream> s(NewReader(deep));
   ScriptData value, next(int32(5));
-  ZendrelHelper::ReadWriteScriptData(Root(), s, value, 7);
+  ZendrelScriptDataStream::ReadWrite(Root(), s, value, 7);
   EXPECT_EQ(s->GetStreamState(), IPMStream::kStreamStateFailure);
   EXPECT_EQ(value.GetType(), ScriptData::kList);
-  ZendrelHelper::ReadWriteScriptData(Root(), s, next, 7);
+  ZendrelScriptDataStream::ReadWrite(Root(), s, next, 7);
   EXPECT_EQ(next, ScriptData(int32(5)));
 }
 
