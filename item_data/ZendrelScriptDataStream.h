@@ -31,9 +31,4 @@ class ZendrelScriptDataStream {
   // a fresh value). Counts are never trusted: a negative count reads as 0
   // and element loops stop at the end of the stream, keeping what was read.
   static void ReadWrite(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version);
-
- private:
-  static void ReadWrite(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version, int32 level);
-  static void Write(IPMUnknown* owner, IPMStream* stream, const ScriptData& value, int16 version, int32 level);
-  static void Read(IPMUnknown* owner, IPMStream* stream, ScriptData& value, int16 version, int32 level);
 };
