@@ -38,6 +38,7 @@
 #include "ScriptData.h"
 #include "SessionClock.h"
 #include "SessionTranslator.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
@@ -105,24 +106,18 @@ class TestSessionMonitor : public zztest::InertSessionMonitor {
 };
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "IdleTaskTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.factories.push_back(ZZMakeFactory<TestHandler>(kTestHandlerImpl, "TestHandler"));
-  def.factories.push_back(ZZMakeFactory<TestSessionMonitor>(kTestSessionMonitorImpl, "TestSessionMonitor"));
-  def.bosses.push_back(BossDefinition{kItemBoss,
-                                      "kIdleTestItemBoss",
-                                      kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-                                       {IID_ISCRIPT, kTestScriptImpl},
-                                       {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}}});
-  def.bosses.push_back(
-      BossDefinition{kTaskOnlyBoss, "kIdleTestTaskOnlyBoss", kInvalidClass, {{IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl}}});
-  def.bosses.push_back(BossDefinition{kTaskAndMonitorBoss,
-                                      "kIdleTestTaskAndMonitorBoss",
-                                      kInvalidClass,
-                                      {{IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl},
-                                       {IID_IZENDRELMONITOR, kZendrelMonitorImpl}}});
-  def.addIns.push_back(AddInDefinition{kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kTestSessionMonitorImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "IdleTaskTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Factory<TestHandler>(kTestHandlerImpl, "TestHandler");
+  def.Factory<TestSessionMonitor>(kTestSessionMonitorImpl, "TestSessionMonitor");
+  def.Boss(kItemBoss, "kIdleTestItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+            {IID_ISCRIPT, kTestScriptImpl},
+            {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}});
+  def.Boss(kTaskOnlyBoss, "kIdleTestTaskOnlyBoss", {{IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl}});
+  def.Boss(kTaskAndMonitorBoss, "kIdleTestTaskAndMonitorBoss",
+           {{IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl}, {IID_IZENDRELMONITOR, kZendrelMonitorImpl}});
+  def.AddIn(kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kTestSessionMonitorImpl}});
   return def;
 }
 

@@ -42,6 +42,7 @@
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
+#include "TestPlugIn.h"
 #include "ZZHost.h"
 #include "ZendrelDocObserver.h"
 #include "ZendrelHostBindings.h"
@@ -237,31 +238,26 @@ class FrontNoticeRecorder final : public IObserver {
 };
 
 inline PlugInDefinition MakeTestPlugIn(bool recording) {
-  PlugInDefinition def{kTestPluginID, "IntakeTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<RecordingMonitor>(kRecMonitorImpl, "RecordingMonitor"));
-  def.factories.push_back(ZZMakeFactory<RecordingIdleTask>(kRecIdleTaskImpl, "RecordingIdleTask"));
-  def.factories.push_back(ZZMakeFactory<RecordingSessionMonitor>(kRecSessionMonitorImpl, "RecordingSessionMonitor"));
-  def.factories.push_back(ZZMakeFactory<RecordingSubject>(kRecSubjectImpl, "RecordingSubject"));
-  def.bosses.push_back(BossDefinition{kBareDocBoss,
-                                      "kIntakeTestBareDocBoss",
-                                      kInvalidClass,
-                                      {{IID_ISUBJECT, kRecSubjectImpl},
-                                       {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
-                                       {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
-                                       {IID_IZENDRELMONITOR, kRecMonitorImpl},
-                                       {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}}});
-  def.bosses.push_back(BossDefinition{kNoMonitorBoss,
-                                      "kIntakeTestNoMonitorBoss",
-                                      kInvalidClass,
-                                      {{IID_ISUBJECT, kRecSubjectImpl},
-                                       {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
-                                       {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
-                                       {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "IntakeTest");
+  def.Factory<RecordingMonitor>(kRecMonitorImpl, "RecordingMonitor");
+  def.Factory<RecordingIdleTask>(kRecIdleTaskImpl, "RecordingIdleTask");
+  def.Factory<RecordingSessionMonitor>(kRecSessionMonitorImpl, "RecordingSessionMonitor");
+  def.Factory<RecordingSubject>(kRecSubjectImpl, "RecordingSubject");
+  def.Boss(kBareDocBoss, "kIntakeTestBareDocBoss",
+           {{IID_ISUBJECT, kRecSubjectImpl},
+            {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
+            {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
+            {IID_IZENDRELMONITOR, kRecMonitorImpl},
+            {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}});
+  def.Boss(kNoMonitorBoss, "kIntakeTestNoMonitorBoss",
+           {{IID_ISUBJECT, kRecSubjectImpl},
+            {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
+            {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
+            {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}});
   if (recording) {
     // Later add-ins win: these replace the plug-in's own classes.
-    def.addIns.push_back(AddInDefinition{
-        kDocumentBoss, {{IID_IZENDRELMONITOR, kRecMonitorImpl}, {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}}});
-    def.addIns.push_back(AddInDefinition{kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kRecSessionMonitorImpl}}});
+    def.AddIn(kDocumentBoss, {{IID_IZENDRELMONITOR, kRecMonitorImpl}, {IID_IZENDRELIDLETASK, kRecIdleTaskImpl}});
+    def.AddIn(kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kRecSessionMonitorImpl}});
   }
   return def;
 }

@@ -34,6 +34,7 @@
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "SessionTranslator.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
@@ -109,19 +110,16 @@ class TestSessionMonitor : public zztest::InertSessionMonitor {
 };
 
 inline PlugInDefinition MakeTestPlugIn(bool withSessionMonitor) {
-  PlugInDefinition def{kTestPluginID, "MonitorTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.factories.push_back(ZZMakeFactory<TestHandler>(kTestHandlerImpl, "TestHandler"));
-  def.factories.push_back(ZZMakeFactory<TestSessionMonitor>(kTestSessionMonitorImpl, "TestSessionMonitor"));
-  def.bosses.push_back(BossDefinition{kItemBoss,
-                                      "kMonitorTestItemBoss",
-                                      kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-                                       {IID_ISCRIPT, kTestScriptImpl},
-                                       {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}}});
-  def.bosses.push_back(BossDefinition{kBareBoss, "kMonitorTestBareBoss", kInvalidClass, {{IID_ISCRIPT, kTestScriptImpl}}});
-  if (withSessionMonitor)
-    def.addIns.push_back(AddInDefinition{kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kTestSessionMonitorImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "MonitorTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Factory<TestHandler>(kTestHandlerImpl, "TestHandler");
+  def.Factory<TestSessionMonitor>(kTestSessionMonitorImpl, "TestSessionMonitor");
+  def.Boss(kItemBoss, "kMonitorTestItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+            {IID_ISCRIPT, kTestScriptImpl},
+            {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}});
+  def.Boss(kBareBoss, "kMonitorTestBareBoss", {{IID_ISCRIPT, kTestScriptImpl}});
+  if (withSessionMonitor) def.AddIn(kSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kTestSessionMonitorImpl}});
   return def;
 }
 

@@ -22,6 +22,7 @@
 #include "InterfacePtr.h"
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
@@ -101,28 +102,21 @@ class TestHandler : public CPMUnknown<IZendrelScriptHandler> {
 };
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "RepositoryTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.factories.push_back(ZZMakeFactory<TestMonitor>(kTestMonitorImpl, "TestMonitor"));
-  def.factories.push_back(ZZMakeFactory<TestHandler>(kTestHandlerImpl, "TestHandler"));
-  def.bosses.push_back(BossDefinition{kRootBoss,
-                                      "kRepoRootBoss",
-                                      kInvalidClass,
-                                      {{IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl},
-                                       {IID_IZENDRELMONITOR, kTestMonitorImpl},
-                                       {IID_ISCRIPT, kTestScriptImpl}}});
-  def.bosses.push_back(BossDefinition{
-      kQuietRootBoss, "kQuietRootBoss", kInvalidClass, {{IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl}}});
-  def.bosses.push_back(BossDefinition{kItemBoss,
-                                      "kRepoItemBoss",
-                                      kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-                                       {IID_ISCRIPT, kTestScriptImpl},
-                                       {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}}});
-  def.bosses.push_back(
-      BossDefinition{kScriptOnlyBoss, "kScriptOnlyBoss", kInvalidClass, {{IID_ISCRIPT, kTestScriptImpl}}});
-  def.bosses.push_back(BossDefinition{
-      kRecordOnlyBoss, "kRecordOnlyBoss", kInvalidClass, {{IID_IZENDRELDATA, kZendrelDataPersistImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "RepositoryTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Factory<TestMonitor>(kTestMonitorImpl, "TestMonitor");
+  def.Factory<TestHandler>(kTestHandlerImpl, "TestHandler");
+  def.Boss(kRootBoss, "kRepoRootBoss",
+           {{IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl},
+            {IID_IZENDRELMONITOR, kTestMonitorImpl},
+            {IID_ISCRIPT, kTestScriptImpl}});
+  def.Boss(kQuietRootBoss, "kQuietRootBoss", {{IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl}});
+  def.Boss(kItemBoss, "kRepoItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+            {IID_ISCRIPT, kTestScriptImpl},
+            {IID_IZENDRELSCRIPTHANDLER, kTestHandlerImpl}});
+  def.Boss(kScriptOnlyBoss, "kScriptOnlyBoss", {{IID_ISCRIPT, kTestScriptImpl}});
+  def.Boss(kRecordOnlyBoss, "kRecordOnlyBoss", {{IID_IZENDRELDATA, kZendrelDataPersistImpl}});
   return def;
 }
 

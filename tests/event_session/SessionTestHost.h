@@ -33,6 +33,7 @@
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
+#include "TestPlugIn.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
@@ -105,9 +106,9 @@ class FakeMonitor : public zztest::InertMonitor {
 };
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "SessionTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<FakeMonitor>(kFakeMonitorImpl, "FakeMonitor"));
-  def.addIns.push_back(AddInDefinition{kDocumentBoss, {{IID_IZENDRELMONITOR, kFakeMonitorImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "SessionTest");
+  def.Factory<FakeMonitor>(kFakeMonitorImpl, "FakeMonitor");
+  def.AddIn(kDocumentBoss, {{IID_IZENDRELMONITOR, kFakeMonitorImpl}});
   return def;
 }
 

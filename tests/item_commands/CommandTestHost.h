@@ -27,6 +27,7 @@
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "ScriptData.h"
+#include "TestPlugIn.h"
 #include "UIDList.h"
 #include "ValueText.h"
 #include "ZZHost.h"
@@ -118,22 +119,16 @@ inline const std::vector<CommandInfo>& AllCommands() {
 inline bool IsTempStoreCommand(const CommandInfo& c) { return c.parameter == IID_IZENDRELTEMPDATA; }
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "ItemCommandsTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestNotifyUtils>(kTestNotifyImpl, "TestNotifyUtils"));
-  def.bosses.push_back(BossDefinition{
-      kRecordItemBoss,
-      "kRecordItemBoss",
-      kInvalidClass,
-      {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}}});
-  def.bosses.push_back(BossDefinition{kBareItemBoss, "kBareItemBoss", kInvalidClass, {}});
-  def.bosses.push_back(BossDefinition{kPlainRootBoss, "kPlainRootBoss", kInvalidClass, {}});
+  zztest::TestPlugIn def(kTestPluginID, "ItemCommandsTest");
+  def.Factory<TestNotifyUtils>(kTestNotifyImpl, "TestNotifyUtils");
+  def.Boss(kRecordItemBoss, "kRecordItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}});
+  def.Boss(kBareItemBoss, "kBareItemBoss");
+  def.Boss(kPlainRootBoss, "kPlainRootBoss");
   for (size_t i = 0; i < AllCommands().size(); ++i)
-    def.bosses.push_back(BossDefinition{ClassID(kNoParameterBossBase + uint32(i)),
-                                        "kNoParameterCmdBoss",
-                                        kInvalidClass,
-                                        {{IID_ICOMMAND, AllCommands()[i].impl}}});
+    def.Boss(ClassID(kNoParameterBossBase + uint32(i)), "kNoParameterCmdBoss", {{IID_ICOMMAND, AllCommands()[i].impl}});
   // Registered after the host, so it stands in for the host's own utility.
-  def.addIns.push_back(AddInDefinition{kUtilsBoss, {{PMIID(IDocumentNotifyUtils::kDefaultIID), kTestNotifyImpl}}});
+  def.AddIn(kUtilsBoss, {{PMIID(IDocumentNotifyUtils::kDefaultIID), kTestNotifyImpl}});
   return def;
 }
 

@@ -17,6 +17,7 @@
 #include "InterfacePtr.h"
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
@@ -34,14 +35,12 @@ constexpr ImplementationID kTestScriptImpl = 0x7E11;
 using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "RecordTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.bosses.push_back(BossDefinition{kScriptedItemBoss, "kScriptedItemBoss", kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_ISCRIPT, kTestScriptImpl}}});
-  def.bosses.push_back(
-      BossDefinition{kBareItemBoss, "kBareItemBoss", kInvalidClass, {{IID_IZENDRELDATA, kZendrelDataPersistImpl}}});
-  def.bosses.push_back(
-      BossDefinition{kPlainRecordBoss, "kPlainRecordBoss", kInvalidClass, {{IID_IZENDRELDATA, kZendrelDataImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "RecordTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Boss(kScriptedItemBoss, "kScriptedItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_ISCRIPT, kTestScriptImpl}});
+  def.Boss(kBareItemBoss, "kBareItemBoss", {{IID_IZENDRELDATA, kZendrelDataPersistImpl}});
+  def.Boss(kPlainRecordBoss, "kPlainRecordBoss", {{IID_IZENDRELDATA, kZendrelDataImpl}});
   return def;
 }
 

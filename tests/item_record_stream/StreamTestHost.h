@@ -24,6 +24,7 @@
 #include "PlugInDefinition.h"
 #include "ScriptData.h"
 #include "StreamUtil.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ValueText.h"
@@ -42,12 +43,11 @@ constexpr ImplementationID kTestScriptImpl = 0x7E51;
 using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "RecordStreamTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.bosses.push_back(BossDefinition{kPersistItemBoss, "kPersistItemBoss", kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_ISCRIPT, kTestScriptImpl}}});
-  def.bosses.push_back(
-      BossDefinition{kPlainRecordBoss, "kPlainRecordBoss", kInvalidClass, {{IID_IZENDRELDATA, kZendrelDataImpl}}});
+  zztest::TestPlugIn def(kTestPluginID, "RecordStreamTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Boss(kPersistItemBoss, "kPersistItemBoss",
+           {{IID_IZENDRELDATA, kZendrelDataPersistImpl}, {IID_ISCRIPT, kTestScriptImpl}});
+  def.Boss(kPlainRecordBoss, "kPlainRecordBoss", {{IID_IZENDRELDATA, kZendrelDataImpl}});
   return def;
 }
 

@@ -17,6 +17,7 @@
 #include "LinkedPlugInHost.h"
 #include "PlugInDefinition.h"
 #include "StreamUtil.h"
+#include "TestPlugIn.h"
 #include "TestScript.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
@@ -34,10 +35,10 @@ constexpr PMIID IID_ITESTMARKER = 0x7E0001;
 using zztest::TestScript;
 
 inline PlugInDefinition MakeTestPlugIn() {
-  PlugInDefinition def{kTestPluginID, "UtilitiesTest", "1.0", {}, {}, {}, {}, {}, {}};
-  def.factories.push_back(ZZMakeFactory<TestScript>(kTestScriptImpl, "TestScript"));
-  def.bosses.push_back(BossDefinition{kTestItemBoss, "kTestItemBoss", kInvalidClass, {{IID_ISCRIPT, kTestScriptImpl}}});
-  def.bosses.push_back(BossDefinition{kTestPlainBoss, "kTestPlainBoss", kInvalidClass, {}});
+  zztest::TestPlugIn def(kTestPluginID, "UtilitiesTest");
+  def.Factory<TestScript>(kTestScriptImpl, "TestScript");
+  def.Boss(kTestItemBoss, "kTestItemBoss", {{IID_ISCRIPT, kTestScriptImpl}});
+  def.Boss(kTestPlainBoss, "kTestPlainBoss");
   return def;
 }
 
