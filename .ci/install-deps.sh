@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if any is missing.
 set -euo pipefail
-pkgs="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-dev duktape-dev libssl-dev"
+pkgs="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libboost-dev duktape-dev libssl-dev clang libclang-rt-14-dev"
 missing=""
 for p in $pkgs; do dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"; done
 if [ -n "$missing" ]; then
