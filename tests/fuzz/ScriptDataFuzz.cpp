@@ -3,7 +3,7 @@
 // string sizes come from the bytes and are never trusted.
 #include "FuzzSupport.h"
 #include "ScriptData.h"
-#include "ZendrelHelper.h"
+#include "ZendrelScriptDataStream.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   zzfuzz::StartHost();
@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptData value;
   {
     InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(data + 1, int32(size - 1)));
-    ZendrelHelper::ReadWriteScriptData(owner.get(), in.get(), value, version);
+    ZendrelScriptDataStream::ReadWrite(owner.get(), in.get(), value, version);
   }
   InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite());
-  ZendrelHelper::ReadWriteScriptData(owner.get(), out.get(), value, version);
+  ZendrelScriptDataStream::ReadWrite(owner.get(), out.get(), value, version);
   return 0;
 }
