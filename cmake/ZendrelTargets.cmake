@@ -108,7 +108,8 @@ function(zz_add_launcher)
   add_dependencies(zizizodo zizizodo-cs2 zizizodo-cs3)
 endfunction()
 
-# One test binary per folder under tests/ (e2e excepted), for each host version.
+# One test binary per folder under tests/ (e2e, support and fuzz excepted), for
+# each host version.
 # Tests link the host library and a static copy of the plug-in; they find the
 # plug-in module, the app and the source tree through compile definitions.
 function(zz_add_tests v)
