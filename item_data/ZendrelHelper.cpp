@@ -2,16 +2,24 @@
 
 #include "CZendrelData.h"
 #include "CmdUtils.h"
+#include "IActionManager.h"
+#include "IApplication.h"
+#include "IBoolData.h"
 #include "HostIDs.h"
 #include "ICommand.h"
 #include "IDataBase.h"
+#include "IMenuManager.h"
 #include "IScript.h"
 #include "IScriptLabel.h"
 #include "IScriptManager.h"
 #include "IScriptUtils.h"
+#include "ISession.h"
+#include "IStringData.h"
 #include "IZendrelData.h"
 #include "IZendrelMonitor.h"
+#include "IZendrelRepository.h"
 #include "IZendrelScriptHandler.h"
+#include "IZendrelSessionMonitor.h"
 #include "IZendrelTempData.h"
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
@@ -49,13 +57,25 @@ bool16 ZendrelHelper::AccessAllowed(const UIDRef& object) {
   return monitor->AccessAllowed(uid) ? kTrue : kFalse;
 }
 
-bool16 ZendrelHelper::IsExternalKey(const WideString& key) {
-  InterfacePtr<IZendrelUtilities> utilities(
+namespace {
+
+InterfacePtr<IZendrelUtilities> QueryUtilities() {
+  return InterfacePtr<IZendrelUtilities>(
       static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
-  if (utilities) return utilities->IsStringEqual(key, kExternalPrefixString, 1, 1) ? kTrue : kFalse;
-  // The same case-sensitive prefix test, for a host without the utilities.
-  return WideToPMString(key).IsEqual(WideToPMString(kExternalPrefixString), kTrue, kTrue) ? kTrue : kFalse;
 }
+
+// The utilities' case-sensitive prefix test, with the same test on host
+// strings for a host without the utilities.
+bool16 HasPrefix(const WideString& text, const WideString& prefix) {
+  InterfacePtr<IZendrelUtilities> utilities = QueryUtilities();
+  if (utilities) return utilities->IsStringEqual(text, prefix, 1, 1) ? kTrue : kFalse;
+  return ZendrelHelper::WideToPMString(text).IsEqual(ZendrelHelper::WideToPMString(prefix), kTrue, kTrue) ? kTrue
+                                                                                                         : kFalse;
+}
+
+}  // namespace
+
+bool16 ZendrelHelper::IsExternalKey(const WideString& key) { return HasPrefix(key, kExternalPrefixString); }
 
 namespace {
 
@@ -324,4 +344,200 @@ PMString ZendrelHelper::WideToPMString(const WideString& text) {
 WideString* ZendrelHelper::WideString_PatchedGetItem(const WideString& text, const WideString& delimiter,
                                                      int32 index) {
   return text.GetItem(delimiter, index);
+}
+
+// ---------------------------------------------------------------------------
+// Context menus, event-code queries and direct runs
+
+namespace {
+
+// Codes of observer entries begin with this.
+const WideString kObserverCodePrefix("subject");
+
+// The non-empty string a value holds, or false.
+bool NonEmptyString(const ScriptData& value, WideString& out) {
+  if (value.GetType() != ScriptData::kString) return false;
+  ZendrelHelper::GetScriptDataWideString(value, out);
+  return !out.empty();
+}
+
+// The document repository of the items' database, or nil.
+InterfacePtr<IZendrelRepository> QueryRepository(IDataBase* db) {
+  if (!db) return InterfacePtr<IZendrelRepository>();
+  return InterfacePtr<IZendrelRepository>(db, db->GetRootUID(), IID_IZENDRELREPOSITORY);
+}
+
+// Whether (label, code) is among the entries.
+bool HoldsEntry(const K2Vector<WideString>& labels, const K2Vector<WideString>& codes, const WideString& label,
+                const WideString& code) {
+  for (int32 i = 0; i < codes.size(); ++i)
+    if (codes[i] == code && labels[i] == label) return true;
+  return false;
+}
+
+// Whether the record's event filter accepts the code.
+bool16 FilterAccepts(const IZendrelUtilities& utilities, const IZendrelData& record, const WideString& code) {
+  return utilities.WildCardEventFilterMatch(record.GetEventFilter(), code, nil, 0);
+}
+
+// Processes a run command of class `cls` on the items with the code; the
+// skip-access flag is set only when `skipAccess` is given. The postponed
+// document commands are reissued after the run, not when the command could
+// not be made.
+void IssueRunCommand(ClassID cls, const UIDList& items, const WideString& code, const int16* skipAccess) {
+  InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
+  if (!cmd) return;
+  InterfacePtr<IStringData> codeData(cmd, IID_ISTRINGDATA);
+  if (!codeData) return;
+  codeData->Set(ZendrelHelper::WideToPMString(code));
+  if (skipAccess) {
+    InterfacePtr<IBoolData> skipData(cmd, IID_IBOOLDATA);
+    if (!skipData) return;
+    skipData->Set(*skipAccess);
+  }
+  cmd->SetItemList(items);
+  CmdUtils::ProcessCommand(cmd.get());
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IZendrelSessionMonitor> sessionMonitor(session, IID_IZENDRELSESSIONMONITOR);
+  if (sessionMonitor) sessionMonitor->ProcessPostponedCommands();
+}
+
+}  // namespace
+
+void ZendrelHelper::ExtractContextMenu(InterfacePtr<IZendrelData> record, K2Vector<WideString>& labels,
+                                       K2Vector<WideString>& codes, int16 observerMenu) {
+  labels.clear();
+  codes.clear();
+  if (!record) return;
+  auto take = [&](const WideString& label, const WideString& code) {
+    if ((HasPrefix(code, kObserverCodePrefix) != 0) != (observerMenu != 0)) return;
+    labels.push_back(label);
+    codes.push_back(code);
+  };
+  const ScriptData& description = record->GetContextMenu();
+  WideString text;
+  if (NonEmptyString(description, text)) {
+    take(text, text);
+    return;
+  }
+  if (description.GetType() != ScriptData::kList) return;
+  ScriptListData elements;
+  if (description.GetList(elements) != kSuccess) return;
+  for (const ScriptData& element : elements) {
+    if (NonEmptyString(element, text)) {
+      take(text, text);
+      continue;
+    }
+    if (element.GetType() != ScriptData::kList) continue;
+    // One level deep: a (label, code) pair; what follows the pair is ignored.
+    const ScriptListData& pair = element.PeekList();
+    WideString label, code;
+    if (pair.size() >= 2 && NonEmptyString(pair[0], label) && NonEmptyString(pair[1], code)) take(label, code);
+  }
+}
+
+void ZendrelHelper::CalculateContextMenu(InterfacePtr<IZendrelData> record, K2Vector<WideString>& labels,
+                                         K2Vector<WideString>& codes) {
+  ExtractContextMenu(record, labels, codes, 0);
+  if (!record) return;
+  InterfacePtr<IZendrelRepository> repository = QueryRepository(::GetDataBase(record));
+  if (!repository) return;
+  IDataBase* db = ::GetDataBase(record);
+  // Copied: the repository's list is only valid until its tables change.
+  const UIDList observers(repository->GetObservers(::GetUID(record)));
+  K2Vector<WideString> observerLabels, observerCodes;
+  for (int32 i = 0; i < observers.Length(); ++i) {
+    InterfacePtr<IZendrelData> observer(db, observers[i], IID_IZENDRELDATA);
+    if (!observer) continue;
+    ExtractContextMenu(observer, observerLabels, observerCodes, 1);
+    for (int32 k = 0; k < observerCodes.size(); ++k) {
+      if (HoldsEntry(labels, codes, observerLabels[k], observerCodes[k])) continue;
+      labels.push_back(observerLabels[k]);
+      codes.push_back(observerCodes[k]);
+    }
+  }
+}
+
+void ZendrelHelper::GetContextMenuItems(const UIDList& items, K2Vector<WideString>& labels,
+                                        K2Vector<WideString>& codes) {
+  K2Vector<WideString> keptLabels, keptCodes;
+  K2Vector<WideString> itemLabels, itemCodes;
+  for (int32 i = 0; i < items.Length(); ++i) {
+    InterfacePtr<IZendrelData> record = QueryRecord(items, i);
+    if (!record) {
+      keptLabels.clear();
+      keptCodes.clear();
+      break;
+    }
+    if (i == 0) {
+      CalculateContextMenu(record, keptLabels, keptCodes);
+      continue;
+    }
+    CalculateContextMenu(record, itemLabels, itemCodes);
+    // An entry stays when this item offers the same code under the same
+    // label anywhere in its list.
+    for (int32 n = keptCodes.size() - 1; n >= 0; --n) {
+      if (HoldsEntry(itemLabels, itemCodes, keptLabels[n], keptCodes[n])) continue;
+      keptLabels.erase(n);
+      keptCodes.erase(n);
+    }
+  }
+  labels = keptLabels;
+  codes = keptCodes;
+}
+
+bool16 ZendrelHelper::AcceptsEventCode(const UIDList& items, const WideString& eventCode) {
+  if (items.IsEmpty() || !QueryRepository(items.GetDataBase())) return kFalse;
+  InterfacePtr<IZendrelUtilities> utilities = QueryUtilities();
+  if (!utilities) return kFalse;
+  for (int32 i = 0; i < items.Length(); ++i) {
+    InterfacePtr<IZendrelData> record = QueryRecord(items, i);
+    if (record && FilterAccepts(*utilities, *record, eventCode)) return kTrue;
+  }
+  return kFalse;
+}
+
+bool16 ZendrelHelper::HasObserverForEventCode(const UIDList& items, const WideString& eventCode) {
+  if (items.IsEmpty()) return kFalse;
+  IDataBase* db = items.GetDataBase();
+  InterfacePtr<IZendrelRepository> repository = QueryRepository(db);
+  if (!repository) return kFalse;
+  InterfacePtr<IZendrelUtilities> utilities = QueryUtilities();
+  if (!utilities) return kFalse;
+  for (int32 i = 0; i < items.Length(); ++i) {
+    const UIDList& observers = repository->GetObservers(items[i]);
+    for (int32 k = 0; k < observers.Length(); ++k) {
+      InterfacePtr<IZendrelData> observer(db, observers[k], IID_IZENDRELDATA);
+      if (observer && FilterAccepts(*utilities, *observer, eventCode)) return kTrue;
+    }
+  }
+  return kFalse;
+}
+
+void ZendrelHelper::CleanupCustomizedMenus() {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nil);
+  InterfacePtr<IActionManager> actions(application, IID_IACTIONMANAGER);
+  InterfacePtr<IMenuManager> menus(actions, IID_IMENUMANAGER);
+  if (!actions || !menus) return;
+  for (uint32 id = kZendrelFirstMenuActionID.Get(); id <= kZendrelLastMenuActionID.Get(); ++id)
+    menus->RemoveAllMenuItems(ActionID(id));
+  for (uint32 id = kZendrelFirstContextMenuActionID.Get(); id <= kZendrelLastContextMenuActionID.Get(); ++id) {
+    const ActionID action(id);
+    menus->RemoveAllMenuItems(action);
+    if (!actions->IsValidAction(action)) continue;
+#if ZZ_HOST_CS3
+    actions->RemoveAction(action, kFalse);
+#else
+    actions->RemoveAction(action);
+#endif
+  }
+}
+
+void ZendrelHelper::RunZendrelJavaScript(const UIDList& items, const WideString& eventCode, int16 skipAccess) {
+  IssueRunCommand(kZendrelRunPageItemJavaScriptCmdBoss, items, eventCode, &skipAccess);
+}
+
+void ZendrelHelper::RunObserverZendrelJavaScript(const UIDList& subjects, const WideString& eventCode) {
+  IssueRunCommand(kZendrelObserverRunPageItemJavaScriptCmdBoss, subjects, eventCode, nil);
 }

@@ -4,8 +4,10 @@
 // idle task's file watch, print hooks) and the script records of page items:
 // the component access rule, list filters, getters that read one record field
 // over a list of items with a mixed-value flag, presence checks, and issuers
-// of the undoable item-data commands on the accessible items of a list. It
-// also holds the string helpers that list handling and scripting use. The
+// of the undoable item-data commands on the accessible items of a list. For
+// the menus it turns context-menu descriptions into entries, asks lists of
+// items whether they accept an event code, and issues the commands that run
+// item scripts at once. It also holds the string helpers that list handling and scripting use. The
 // stream encoding of scripting values is ZendrelScriptDataStream's.
 //
 // Everything here is re-entrant and called on the host's thread; it keeps no
@@ -16,6 +18,9 @@
 #pragma once
 
 #include "IPMUnknown.h"
+#include "IZendrelData.h"
+#include "InterfacePtr.h"
+#include "K2Vector.h"
 #include "PMString.h"
 #include "ScriptData.h"
 #include "UIDList.h"
@@ -92,6 +97,44 @@ class ZendrelHelper {
   // Whether a data-store key is exempt from the access rule: it begins with
   // CZendrelData::kExternalKeyPrefix (exact, case-sensitive).
   static bool16 IsExternalKey(const WideString& key);
+
+  // ---- Context menus, event-code queries and direct runs
+  //
+  // None of these changes a record or reports an error: a missing database,
+  // repository, record, manager or command gives empty lists, false, or
+  // nothing done. Labels and codes are parallel lists (entry i is
+  // (labels[i], codes[i])); every function replaces both.
+
+  // The entries of the record's context-menu description: a non-empty
+  // string s gives (s, s); a list gives, element by element, (s, s) for a
+  // non-empty string and (first, second) for a list whose first two elements
+  // are non-empty strings; anything else gives nothing. Entries whose code
+  // begins with "subject" are observer entries: kept when observerMenu is
+  // non-zero, the others when it is 0.
+  static void ExtractContextMenu(InterfacePtr<IZendrelData> record, K2Vector<WideString>& labels,
+                                 K2Vector<WideString>& codes, int16 observerMenu);
+  // The item's own item entries (duplicates kept), then the observer
+  // entries of the items that observe it, each (label, code) pair once.
+  static void CalculateContextMenu(InterfacePtr<IZendrelData> record, K2Vector<WideString>& labels,
+                                   K2Vector<WideString>& codes);
+  // The first item's entries that every listed item offers with the same
+  // code and label (at any position); empty when an item has no record.
+  static void GetContextMenuItems(const UIDList& items, K2Vector<WideString>& labels, K2Vector<WideString>& codes);
+  // Whether a listed item's event filter, or that of an observer of a listed
+  // item, accepts the event code. False for an empty list and for items of a
+  // document without a repository. The access rule is not applied.
+  static bool16 AcceptsEventCode(const UIDList& items, const WideString& eventCode);
+  static bool16 HasObserverForEventCode(const UIDList& items, const WideString& eventCode);
+  // Removes, once at start-up, the menu items of both dynamic action ranges
+  // left over from the previous session, and the context-menu range's
+  // actions. The About action and the script-menu actions stay registered.
+  static void CleanupCustomizedMenus();
+  // Run the items' scripts (or their observers' scripts) at once for the
+  // code through the run commands, then let the session monitor reissue the
+  // document commands held back meanwhile. skipAccess non-zero runs items the
+  // access rule refuses.
+  static void RunZendrelJavaScript(const UIDList& items, const WideString& eventCode, int16 skipAccess);
+  static void RunObserverZendrelJavaScript(const UIDList& subjects, const WideString& eventCode);
 
   // ---- Strings
 

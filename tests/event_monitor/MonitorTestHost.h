@@ -66,6 +66,7 @@ inline int32 gStartPasses = 0;
 inline int32 gEndPasses = 0;
 inline int32 gStartScripts = 0;
 inline int32 gEndScripts = 0;
+inline int32 gPostponedProcessed = 0;
 
 inline IZendrelEventIDCodeTranslator* QuerySessionTranslator() { return zztest::SessionTranslator::Query(); }
 
@@ -107,6 +108,7 @@ class TestSessionMonitor : public zztest::InertSessionMonitor {
   void NotifyEndScriptHandler() override { ++gEndScripts; }
   void NotifyStartProcessingScheduledEvents() override { ++gStartPasses; }
   void NotifyStartScriptHandler() override { ++gStartScripts; }
+  void ProcessPostponedCommands() override { ++gPostponedProcessed; }
 };
 
 inline PlugInDefinition MakeTestPlugIn(bool withSessionMonitor) {
@@ -131,7 +133,7 @@ class MonitorFixture : public ::testing::Test {
   void SetUp() override {
     gRuns.clear();
     gHook = nullptr;
-    gStartPasses = gEndPasses = gStartScripts = gEndScripts = 0;
+    gStartPasses = gEndPasses = gStartScripts = gEndScripts = gPostponedProcessed = 0;
     SessionClock::Reset();
     fDef = MakeTestPlugIn(WithSessionMonitor());
     // Without a session monitor the plug-in's own one is left out as well.
