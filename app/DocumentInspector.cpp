@@ -12,44 +12,12 @@
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
 #include "layout/LayoutUtils.h"
+#include "layout/ModelText.h"
 // The plug-in's record interface: only its layout is used here, through the
 // interface the loaded plug-in module puts on page items.
 #include "../include/IZendrelData.h"
 
 namespace {
-
-const char* KindName(ClassID cls) {
-  switch (cls.Get()) {
-    case kRectangleBoss.Get(): return "Rectangle";
-    case kOvalBoss.Get(): return "Oval";
-    case kTextFrameBoss.Get(): return "TextFrame";
-    case kGroupBoss.Get(): return "Group";
-    default: return "PageItem";
-  }
-}
-
-// A string in double quotes, with line breaks, tabs, quotes and backslashes
-// escaped so that every field stays on one line.
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}
-
-std::string Number(PMReal v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%g", v);
-  return buf;
-}
 
 // The first line of a script and how many lines it has; "\r\n", "\r" and
 // "\n" all end a line (scripts keep the line ends they were written with).
@@ -88,19 +56,19 @@ void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
   if (depth > kMaxDepth || !LayoutUtils::IsPageItem(db, item)) return;
   ++fCount;
   const std::string indent(size_t(depth) * 2, ' ');
-  fOut << indent << "item " << item.Get() << " " << KindName(db->GetClass(item));
+  fOut << indent << "item " << item.Get() << " " << ModelText::KindName(db->GetClass(item));
   if (InterfacePtr<IScript> script(db, item, IID_ISCRIPT); script)
-    fOut << " label " << Quoted(script->GetTag().GetUTF8String());
+    fOut << " label " << ModelText::Quoted(script->GetTag().GetUTF8String());
   if (InterfacePtr<IItemGeometry> geometry(db, item, PMIID(IItemGeometry::kDefaultIID)); geometry) {
     const ItemBounds b = geometry->GetBounds();
-    fOut << " bounds [" << Number(b.top) << ", " << Number(b.left) << ", " << Number(b.bottom) << ", "
-         << Number(b.right) << "]";
+    fOut << " bounds [" << ModelText::Number(b.top) << ", " << ModelText::Number(b.left) << ", " << ModelText::Number(b.bottom) << ", "
+         << ModelText::Number(b.right) << "]";
   }
   fOut << "\n";
   const std::string inner = indent + "  ";
   if (UID container = LayoutUtils::TextContainerOf(db, item); container != kInvalidUID) {
     if (InterfacePtr<ITextContent> text(db, container, PMIID(ITextContent::kDefaultIID)); text)
-      fOut << inner << "text " << Quoted(text->GetText().GetUTF8String()) << "\n";
+      fOut << inner << "text " << ModelText::Quoted(text->GetText().GetUTF8String()) << "\n";
   }
   ListScriptRecord(db, item, inner);
   if (InterfacePtr<IHierarchy> hierarchy(db, item, PMIID(IHierarchy::kDefaultIID)); hierarchy) {
@@ -124,14 +92,14 @@ void DocumentInspector::ListScriptRecord(IDataBase* db, UID item, const std::str
   size_t lines = 0;
   const std::string first = FirstLine(js, &lines);
   fOut << indent << "script record\n";
-  fOut << indent << "  event filter " << Quoted(filter) << "\n";
-  fOut << indent << "  JavaScript " << Quoted(first);
+  fOut << indent << "  event filter " << ModelText::Quoted(filter) << "\n";
+  fOut << indent << "  JavaScript " << ModelText::Quoted(first);
   if (lines > 1) fOut << " (" << lines << " lines)";
   fOut << "\n";
-  fOut << indent << "  subject tag expression " << Quoted(tagExpression) << "\n";
-  fOut << indent << "  component ID " << Quoted(component) << "\n";
+  fOut << indent << "  subject tag expression " << ModelText::Quoted(tagExpression) << "\n";
+  fOut << indent << "  component ID " << ModelText::Quoted(component) << "\n";
   fOut << indent << "  data-store keys";
   if (store.empty()) fOut << " (none)";
-  for (const auto& entry : store) fOut << " " << Quoted(entry.Key().GetUTF8String());
+  for (const auto& entry : store) fOut << " " << ModelText::Quoted(entry.Key().GetUTF8String());
   fOut << "\n";
 }

@@ -294,8 +294,9 @@ ErrorCode ZendrelHelper::ProcessZendrelSetSubjectScriptTagExpressionCmd(const UI
 }
 
 ErrorCode ZendrelHelper::ProcessZendrelSetTempDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                                const ScriptData& value) {
-  return IssueItemCommand<IZendrelTempData>(kZendrelSetTempDataStoreRecordsCmdBoss, items, !IsExternalKey(key),
+                                                                const ScriptData& value, int16 skipAccess) {
+  const bool filter = skipAccess == 0 && !IsExternalKey(key);
+  return IssueItemCommand<IZendrelTempData>(kZendrelSetTempDataStoreRecordsCmdBoss, items, filter,
                                             [&](IZendrelTempData& p) { p.SetTempDataStoreRecord(value, key); });
 }
 

@@ -85,8 +85,10 @@ class ZendrelHelper {
   // embedded scripted plug-ins).
   static ErrorCode ProcessZendrelSetEventFilterCmd(const UIDList& items, const WideString& filter, int16 skipAccess);
   static ErrorCode ProcessZendrelSetSubjectScriptTagExpressionCmd(const UIDList& items, const WideString& expression);
+  // skipAccess set: every listed item with a record is changed (the print
+  // hooks' reset of the answer record).
   static ErrorCode ProcessZendrelSetTempDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                          const ScriptData& value);
+                                                          const ScriptData& value, int16 skipAccess = 0);
   static ErrorCode ProcessZendrelSetUseDebuggerCmd(const UIDList& items, int16 useDebugger);
 
   // Sets the host script label (the script tag) of the items that are

@@ -13,6 +13,10 @@
 #   NAME.inspect      present: holds a file name (relative to WORK); after the
 #                     runs, `APP inspect FILE` is run and its output appended
 #                     after a "--- inspect ---" line
+#   NAME.show         present: holds file names (relative to WORK), one a
+#                     line; after the runs each file's contents are appended
+#                     after a "--- show FILE ---" line ("missing" when the
+#                     run left no such file)
 #
 # The work folder is emptied first so that every run starts from nothing,
 # and the workspace lives there so that runs never touch the user's data.
@@ -70,6 +74,19 @@ if(EXISTS ${dir}/${name}.inspect)
     message(FATAL_ERROR "scenario ${name}: inspect exited with ${inspect_rc}\nstdout:\n${inspect_out}\nstderr:\n${inspect_err}")
   endif()
   string(APPEND actual "--- inspect ---\n${inspect_out}")
+endif()
+
+if(EXISTS ${dir}/${name}.show)
+  file(STRINGS ${dir}/${name}.show show_files)
+  foreach(show_file ${show_files})
+    string(APPEND actual "--- show ${show_file} ---\n")
+    if(EXISTS ${WORK}/${show_file})
+      file(READ ${WORK}/${show_file} shown)
+      string(APPEND actual "${shown}")
+    else()
+      string(APPEND actual "missing\n")
+    endif()
+  endforeach()
 endif()
 
 set(expected_file ${dir}/${name}.out)
