@@ -17,6 +17,8 @@
 #include "doccommands/DocCommands.h"
 #include "layout/LayoutCommands.h"
 #include "CPMUnknown.h"
+#include "CmdUtils.h"
+#include "ICommandSequence.h"
 #include "StreamUtil.h"
 #include "objects/Boss.h"
 
@@ -347,6 +349,60 @@ TEST_F(LayoutModelTest, UndoAndRedoOfEveryItemCommandRestoreTheModel) {
   EXPECT_EQ(Text(frame), "aXYc");
 }
 
+// Many changes to one spread's children in one step, of every kind the
+// model makes: items made, items deleted from the middle, some grouped away,
+// a nested sequence aborted; once as it is and once with the spread's
+// hierarchy imaged whole in the middle of it all. One undo gives back exactly
+// the state before (the order of the spread's children included), one redo
+// exactly the state after, and again.
+TEST_F(LayoutModelTest, OneStepOfManyChildChangesUndoesAndRedoesExactly) {
+  std::vector<UID> earlier;
+  for (int i = 0; i < 6; ++i) earlier.push_back(Make(kRectangleBoss, {0, 0, 1.0 + i, 1}));
+  for (bool imageMidway : {false, true}) {
+    SCOPED_TRACE(imageMidway ? "with an image midway" : "edits only");
+    const std::string before = Dump(fDB);
+    const int32 steps = fHistory->CountUndoSteps(fDB);
+
+    ICommandSequence* seq = CmdUtils::BeginCommandSequence();
+    ASSERT_TRUE(seq);
+    std::vector<UID> made;
+    for (int i = 0; i < 30; ++i) made.push_back(Make(i % 3 == 0 ? kOvalBoss : kRectangleBoss, {0, 0, 5.0 + i, 5}));
+    UIDList gone(fDB);
+    for (int i : {3, 4, 17}) gone.Append(made[size_t(i)]);
+    gone.Append(earlier[imageMidway ? 2 : 1]);
+    ASSERT_EQ(LayoutCommands::Delete(gone), kSuccess);
+    UIDList grouped(fDB);
+    for (int i : {20, 1, 9}) grouped.Append(made[size_t(i)]);
+    grouped.Append(earlier[imageMidway ? 4 : 3]);
+    ASSERT_EQ(LayoutCommands::Group(grouped), kSuccess);
+    ICommandSequence* aborted = CmdUtils::BeginCommandSequence();
+    ASSERT_TRUE(aborted);
+    Make(kRectangleBoss);
+    ASSERT_EQ(LayoutCommands::Delete(UIDList(fDB, made[25])), kSuccess);
+    CmdUtils::AbortCommandSequence(aborted);
+    if (imageMidway) {
+      InterfacePtr<IHierarchy> spread(fDB, LayoutUtils::FirstSpread(fDB), IID_IHIERARCHY);
+      ASSERT_TRUE(spread);
+      PreDirty(spread);
+    }
+    for (int i = 0; i < 5; ++i) made.push_back(Make(kRectangleBoss, {1, 1, 2, 2}));
+    ASSERT_EQ(LayoutCommands::Delete(UIDList(fDB, made[0])), kSuccess);
+    ASSERT_EQ(CmdUtils::EndCommandSequence(seq), kSuccess);
+    const std::string after = Dump(fDB);
+    ASSERT_NE(after, before);
+    EXPECT_EQ(fHistory->CountUndoSteps(fDB), steps + 1);
+
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_EQ(fHistory->Undo(fDB), kSuccess);
+      EXPECT_EQ(Dump(fDB), before);
+      ASSERT_EQ(fHistory->Redo(fDB), kSuccess);
+      EXPECT_EQ(Dump(fDB), after);
+    }
+    ASSERT_EQ(fHistory->Undo(fDB), kSuccess);
+  }
+}
+
 // Every persistent implementation of the layout reads back what it wrote,
 // and a cut-off or damaged stream leaves it in a defined state.
 TEST_F(LayoutModelTest, PersistentImplementationsSurviveDamagedStreams) {
@@ -389,6 +445,38 @@ TEST_F(LayoutModelTest, PersistentImplementationsSurviveDamagedStreams) {
     impl->ReadWrite(in, impl->GetImplementationID());
     EXPECT_EQ(Dump(fDB), before);
   }
+}
+
+// A damaged stream that names one child twice: the child is kept once, in
+// its first place, so that removing it leaves it nowhere.
+TEST_F(LayoutModelTest, HierarchyReadKeepsAChildNamedTwiceOnce) {
+  const UID a = Make(kRectangleBoss), b = Make(kOvalBoss);
+  UIDList pair(fDB);
+  pair.Append(a);
+  pair.Append(b);
+  UID group;
+  ASSERT_EQ(LayoutCommands::Group(pair, &group), kSuccess);
+  InterfacePtr<IHierarchy> h(fDB, group, IID_IHIERARCHY);
+  ASSERT_TRUE(h);
+  InterfacePtr<IPMStream> out(StreamUtil::CreateMemoryStreamWrite());
+  UID parent = h->GetParentUID(), spread = h->GetSpreadUID(), layer = h->GetLayerUID();
+  out->XferReference(parent);
+  out->XferReference(spread);
+  out->XferReference(layer);
+  int32 n = 3;
+  out->XferInt32(n);
+  for (UID child : {b, a, b}) out->XferReference(child);
+  out->Flush();
+  ImplBase* impl = Boss::From(h)->FindImplementationOf(h);
+  ASSERT_TRUE(impl);
+  InterfacePtr<IPMStream> in(StreamUtil::CreateMemoryStreamRead(StreamUtil::GetMemoryStreamBytes(out)));
+  impl->ReadWrite(in, impl->GetImplementationID());
+  ASSERT_EQ(h->GetChildCount(), 2);
+  EXPECT_EQ(h->GetChildUID(0), b);
+  EXPECT_EQ(h->GetChildUID(1), a);
+  h->RemoveChild(b);
+  EXPECT_EQ(h->GetChildCount(), 1);
+  EXPECT_EQ(h->GetChildIndex(b), -1);
 }
 
 TEST_F(LayoutModelTest, SavedDocumentOpensWithTheSameItems) {

@@ -39,6 +39,11 @@ Boss* UndoManager::FindBoss(IDataBase* db, UID uid) {
   return boss;
 }
 
+ImplBase* UndoManager::FindImplementation(const Entry& e) {
+  Boss* boss = FindBoss(e.db, e.uid);
+  return boss ? boss->GetImplementation(e.impl, true) : nil;
+}
+
 bool UndoManager::IsSnapshot(ImplBase* impl) {
   Boss* boss = Boss::From(impl->GetOwner());
   const ImplementationFactory* f = boss ? boss->GetFactory(impl->GetImplementationID()) : nil;
@@ -138,6 +143,16 @@ void UndoManager::EndScope(size_t mark) {
   if (!scopes.empty() && scopes.back() == mark) scopes.pop_back();
 }
 
+UndoManager::Entry& UndoManager::Append(Kind kind, IDataBase* db, UID uid, ImplementationID impl) {
+  Entry e;
+  e.kind = kind;
+  e.db = db;
+  e.uid = uid;
+  e.impl = impl;
+  fUnit->entries.push_back(std::move(e));
+  return fUnit->entries.back();
+}
+
 bool UndoManager::NeedsImage(const Key& k) {
   const size_t inner = fUnit->scopes.empty() ? 0 : fUnit->scopes.back();
   auto it = fUnit->imaged.find(k);
@@ -148,12 +163,8 @@ bool UndoManager::NeedsImage(const Key& k) {
 
 void UndoManager::RecordCommand(ICommand* cmd) {
   if (!fUnit || !cmd) return;
-  Entry e;
-  e.kind = Kind::kCommand;
-  e.db = cmd->GetDataBase();
   cmd->AddRef();
-  e.cmd.reset(cmd);
-  fUnit->entries.push_back(std::move(e));
+  Append(Kind::kCommand, cmd->GetDataBase(), kInvalidUID, kInvalidImpl).cmd.reset(cmd);
 }
 
 void UndoManager::RollBack(size_t mark) {
@@ -246,14 +257,9 @@ void UndoManager::WillChange(IDataBase* db, UID uid, ImplBase* impl) {
   Key k{db, uid.Get(), impl->GetImplementationID().Get()};
   if (!NeedsImage(k)) return;
   Observe(db);
-  Entry e;
-  e.kind = Kind::kImage;
-  e.db = db;
-  e.uid = uid;
-  e.impl = impl->GetImplementationID();
+  Entry& e = Append(Kind::kImage, db, uid, impl->GetImplementationID());
   e.snapshot = IsSnapshot(impl);
   e.hasBefore = TakeImage(impl, e.snapshot, e.before);
-  fUnit->entries.push_back(std::move(e));
 }
 
 void UndoManager::DidChange(IDataBase* db, UID uid, ImplBase* impl) {
@@ -271,11 +277,7 @@ void UndoManager::DidChange(IDataBase* db, UID uid, ImplBase* impl) {
   }
   if (!NeedsImage(k)) return;
   Observe(db);
-  Entry e;
-  e.kind = Kind::kImage;
-  e.db = db;
-  e.uid = uid;
-  e.impl = impl->GetImplementationID();
+  Entry& e = Append(Kind::kImage, db, uid, impl->GetImplementationID());
   e.snapshot = true;
   auto shadow = fShadows.find(k);
   if (shadow != fShadows.end()) {
@@ -284,27 +286,32 @@ void UndoManager::DidChange(IDataBase* db, UID uid, ImplBase* impl) {
   } else {
     e.hasBefore = TakeFreshImage(Boss::From(impl->GetOwner()), e.impl, e.before);
   }
-  fUnit->entries.push_back(std::move(e));
+}
+
+void UndoManager::WillEdit(IDataBase* db, UID uid, ImplBase* impl, std::unique_ptr<IUndoableEdit> edit) {
+  if (!db || !impl || !edit || fReplaying || !fUnit) return;
+  // Once the unit holds an image of the implementation, the image stands for
+  // its state: redo puts the after-image back, taken when the unit ends, and
+  // an edit recorded after the image would then be put again on top of it.
+  Key k{db, uid.Get(), impl->GetImplementationID().Get()};
+  if (fUnit->imaged.count(k)) {
+    WillChange(db, uid, impl);
+    return;
+  }
+  Observe(db);
+  Append(Kind::kEdit, db, uid, impl->GetImplementationID()).edit = std::move(edit);
 }
 
 void UndoManager::NewUID(IDataBase* db, UID uid, ClassID cls) {
   if (!fUnit || fReplaying) return;
-  Entry e;
-  e.kind = Kind::kNewUID;
-  e.db = db;
-  e.uid = uid;
   (void)cls;
-  fUnit->entries.push_back(std::move(e));
+  Append(Kind::kNewUID, db, uid, kInvalidImpl);
 }
 
 void UndoManager::DeleteUID(IDataBase* db, UID uid, ClassID cls) {
   if (!fUnit || fReplaying) return;
-  Entry e;
-  e.kind = Kind::kDeleteUID;
-  e.db = db;
-  e.uid = uid;
   (void)cls;
-  fUnit->entries.push_back(std::move(e));
+  Append(Kind::kDeleteUID, db, uid, kInvalidImpl);
 }
 
 // ---------------------------------------------------------------------------
@@ -325,6 +332,9 @@ void UndoManager::UndoEntries(std::vector<Entry>& entries, size_t from, bool not
           RestoreImage(e.db, e.uid, e.impl, e.snapshot, e.before);
           if (e.snapshot) fShadows[Key{e.db, e.uid.Get(), e.impl.Get()}] = e.before;
         }
+        break;
+      case Kind::kEdit:
+        if (ImplBase* impl = FindImplementation(e)) e.edit->Undo(impl);
         break;
       case Kind::kNewUID:
         if (e.db->IsValidUID(e.uid)) e.db->DeleteUID(e.uid);
@@ -360,6 +370,9 @@ void UndoManager::RedoEntries(std::vector<Entry>& entries, bool notify) {
           RestoreImage(e.db, e.uid, e.impl, e.snapshot, e.after);
           if (e.snapshot) fShadows[Key{e.db, e.uid.Get(), e.impl.Get()}] = e.after;
         }
+        break;
+      case Kind::kEdit:
+        if (ImplBase* impl = FindImplementation(e)) e.edit->Redo(impl);
         break;
       case Kind::kNewUID:
         if (!e.db->IsValidUID(e.uid)) e.db->UndeleteUID(e.uid);

@@ -1,12 +1,14 @@
 // UndoManager: the recording and replaying side of the command processor.
 // While a unit (a top-level command or an outermost command sequence) runs, it
 // keeps a journal of what happened, in order: the commands processed, the
-// before-images of implementations about to change (PreDirty) or, for snapshot
+// before-images of implementations about to change (PreDirty), the changes
+// implementations describe themselves (edits) or, for snapshot
 // implementations that report only after a change (Dirty), their shadow copy
 // from the end of the previous step, and the objects made and deleted. When
 // the unit ends it takes the after-images and files the journal as undo steps,
 // one per database. Undo walks a step backwards (older host: each command's
-// Undo; images back to before; made objects deleted, deleted ones restored),
+// Undo; images back to before, edits taken back; made objects deleted,
+// deleted ones restored),
 // redo forwards; both then notify the step's commands again.
 //
 // It is the session's dirty sink (DirtyTracker) and observes every database it
@@ -74,6 +76,7 @@ class UndoManager final : public IDirtySink, public IDatabaseObserver {
   // IDirtySink
   void WillChange(IDataBase* db, UID uid, ImplBase* impl) override;
   void DidChange(IDataBase* db, UID uid, ImplBase* impl) override;
+  void WillEdit(IDataBase* db, UID uid, ImplBase* impl, std::unique_ptr<IUndoableEdit> edit) override;
 
   // IDatabaseObserver
   void SetDirty(IDataBase*, UID, ImplementationID) override {}
@@ -89,7 +92,7 @@ class UndoManager final : public IDirtySink, public IDatabaseObserver {
 
  private:
   using Key = std::tuple<IDataBase*, uint32, uint32>;  // database, UID, implementation ID
-  enum class Kind { kCommand, kImage, kNewUID, kDeleteUID };
+  enum class Kind { kCommand, kImage, kEdit, kNewUID, kDeleteUID };
   struct Entry {
     Kind kind;
     IDataBase* db = nil;
@@ -101,6 +104,7 @@ class UndoManager final : public IDirtySink, public IDatabaseObserver {
     std::vector<uchar> before;
     std::vector<uchar> after;
     InterfacePtr<ICommand> cmd;
+    std::unique_ptr<IUndoableEdit> edit;
   };
   struct Step {
     PMString name;
@@ -118,10 +122,13 @@ class UndoManager final : public IDirtySink, public IDatabaseObserver {
     std::vector<size_t> scopes;    // marks of the open scopes
   };
 
+  // Appends an entry to the unit's journal (a unit is open) and answers it.
+  Entry& Append(Kind kind, IDataBase* db, UID uid, ImplementationID impl);
   // Whether `k` needs an image in the innermost scope; records it if so.
   bool NeedsImage(const Key& k);
 
   static Boss* FindBoss(IDataBase* db, UID uid);
+  static ImplBase* FindImplementation(const Entry& e);
   static bool TakeImage(IDataBase* db, UID uid, ImplementationID implID, bool snapshot, std::vector<uchar>& out);
   static bool TakeImage(ImplBase* impl, bool snapshot, std::vector<uchar>& out);
   static bool TakeFreshImage(Boss* boss, ImplementationID implID, std::vector<uchar>& out);

@@ -1,11 +1,19 @@
 // IHierarchy of page items, spreads, pages and text containers: parent,
 // spread, layer and the ordered children, persistent with the object.
+//
+// A spread may hold a great many children, so adding or removing one child is
+// not imaged for undo (the image would copy the whole list on every change):
+// it is recorded as an edit that takes back or puts again that one child. A
+// set of the children answers whether a UID is among them.
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
 
 #include "CPMUnknown.h"
 #include "IHierarchy.h"
 #include "LayoutIDs.h"
 #include "layout/LayoutStreams.h"
+#include "objects/DirtyTracker.h"
 #include "objects/HostContribution.h"
 
 namespace {
@@ -42,16 +50,16 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
     fLayer = layer;
   }
   void AddChild(UID child, int32 index) override {
-    if (!child.IsValid() || GetChildIndex(child) >= 0) return;
-    PreDirty();
+    if (!child.IsValid() || fMembers.count(child.Get())) return;
     if (index < 0 || index > fChildren.size()) index = fChildren.size();
-    fChildren.insert(index, child);
+    DirtyTracker::WillEdit(this, std::make_unique<ChildEdit>(child, index, true));
+    Insert(child, index);
   }
   void RemoveChild(UID child) override {
+    if (!fMembers.count(child.Get())) return;
     const int32 at = GetChildIndex(child);
-    if (at < 0) return;
-    PreDirty();
-    fChildren.erase(at);
+    DirtyTracker::WillEdit(this, std::make_unique<ChildEdit>(child, at, false));
+    Erase(at);
   }
 
   void ReadWrite(IPMStream* s, ImplementationID) override {
@@ -59,6 +67,7 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
     if (s->IsReading()) {
       fParent = fSpread = fLayer = kInvalidUID;
       fChildren.clear();
+      fMembers.clear();
     }
     s->XferReference(fParent);
     s->XferReference(fSpread);
@@ -68,13 +77,53 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
       return;
     }
     LayoutStreams::XferUIDs(s, fChildren);
+    if (s->IsReading()) {
+      // A damaged file may name a child twice; the list keeps its first place.
+      const K2Vector<UID> read = std::move(fChildren);
+      fChildren.clear();
+      for (UID child : read)
+        if (fMembers.insert(child.Get()).second) fChildren.push_back(child);
+    }
   }
 
  private:
+  // One child added at, or removed from, `index`.
+  class ChildEdit : public IUndoableEdit {
+   public:
+    ChildEdit(UID child, int32 index, bool added) : fChild(child), fIndex(index), fAdded(added) {}
+    void Undo(ImplBase* impl) override { Apply(impl, !fAdded); }
+    void Redo(ImplBase* impl) override { Apply(impl, fAdded); }
+
+   private:
+    void Apply(ImplBase* impl, bool add) const {
+      auto* h = dynamic_cast<ItemHierarchy*>(impl);
+      if (!h) return;
+      if (add) {
+        if (!h->fMembers.count(fChild.Get())) h->Insert(fChild, std::clamp(fIndex, int32(0), h->fChildren.size()));
+      } else if (h->fMembers.count(fChild.Get())) {
+        const bool inPlace = fIndex >= 0 && fIndex < h->fChildren.size() && h->fChildren[fIndex] == fChild;
+        h->Erase(inPlace ? fIndex : h->GetChildIndex(fChild));
+      }
+    }
+    UID fChild;
+    int32 fIndex;
+    bool fAdded;
+  };
+
+  void Insert(UID child, int32 index) {
+    fChildren.insert(index, child);
+    fMembers.insert(child.Get());
+  }
+  void Erase(int32 index) {
+    fMembers.erase(fChildren[index].Get());
+    fChildren.erase(index);
+  }
+
   UID fParent = kInvalidUID;
   UID fSpread = kInvalidUID;
   UID fLayer = kInvalidUID;
   K2Vector<UID> fChildren;
+  std::unordered_set<uint32> fMembers;  // the UIDs in fChildren
 };
 
 HostContribution gContribution([](PlugInDefinition& def) {

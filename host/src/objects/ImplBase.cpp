@@ -5,28 +5,8 @@
 
 #include "DirtyTracker.h"
 #include "Boss.h"
-#include "database/DataBase.h"
 
 namespace {
-
-enum class Moment { kBefore, kAfter };
-
-void Mark(ImplBase* impl, bool16 marksDirty, Moment moment) {
-  Boss* boss = Boss::From(impl->GetOwner());
-  IDataBase* db = boss ? boss->GetDataBase() : nil;
-  UID uid = boss ? boss->GetUID() : kInvalidUID;
-  DataBase* hostDB = DataBase::From(db);
-  // Implementations reading their saved data while a file opens are not changing.
-  if (hostDB && hostDB->IsLoading()) return;
-  if (IDirtySink* sink = DirtyTracker::GetSink()) {
-    if (moment == Moment::kBefore)
-      sink->WillChange(db, uid, impl);
-    else
-      sink->DidChange(db, uid, impl);
-  }
-  if (hostDB) hostDB->ReportDirty(uid, impl->GetImplementationID());
-  if (db && marksDirty) db->SetModified(kTrue);
-}
 
 // The implementations a free-form call means: the one behind `object`, else
 // the one named by `prop`, else every persistent one created so far.
@@ -51,9 +31,9 @@ void ForTargets(IPMUnknown* object, ImplementationID prop, Fn&& fn) {
 
 }  // namespace
 
-void ImplBase::Dirty(ImplementationID /*prop*/, bool16 marksDirty) { Mark(this, marksDirty, Moment::kAfter); }
+void ImplBase::Dirty(ImplementationID /*prop*/, bool16 marksDirty) { DirtyTracker::DidChange(this, marksDirty); }
 
-void ImplBase::PreDirty(ImplementationID /*prop*/, bool16 marksDirty) { Mark(this, marksDirty, Moment::kBefore); }
+void ImplBase::PreDirty(ImplementationID /*prop*/, bool16 marksDirty) { DirtyTracker::WillChange(this, marksDirty); }
 
 void Dirty(IPMUnknown* object, ImplementationID prop, bool16 marksDirty) {
   ForTargets(object, prop, [&](ImplBase* impl) { impl->Dirty(prop, marksDirty); });
