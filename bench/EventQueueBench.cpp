@@ -3,19 +3,24 @@
 // 10,000 and 100,000; the same with observers (every item is tagged and ten
 // observer items watch the tag, so each event also queues ten partner
 // events); a burst of equal events that merge into one entry per item; and
-// the idle passes that find nothing due in a queue of pending text edits.
+// the idle passes that find nothing due in a queue of pending text edits;
+// and the queue on its own (appends, merges and a pass, without the monitor
+// and the host's lookups).
 //
 // The items' script handlers only count the runs, so the figures are the
-// queue's own cost, not the scripts'. Picks and merges go through the queue's
-// ordered indexes, so the cost per event stays nearly flat as N grows; what
-// is left is mostly the host's object lookups per scheduling.
+// engine's own cost, not the scripts'. Each size repeats until it has run
+// about as many events as the largest, and at the end the run reports, for
+// every case, the cost per event at 100,000 items over the cost at 1,000,
+// measured in this one process.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "CPMUnknown.h"
+#include "CreateObject.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IScript.h"
@@ -31,6 +36,7 @@
 #include "SessionClock.h"
 #include "ZZHost.h"
 #include "ZendrelID.h"
+#include "ZendrelEventQueue.h"
 #include "ZendrelPlugIn.h"
 #include "session/DocumentManager.h"
 
@@ -241,16 +247,108 @@ void BM_IdlePassesOverWaitingQueue(benchmark::State& state) {
       benchmark::Counter(double(passes) / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The 100,000-item cases take most of a minute, much of it in making the
-// items, so a quick run may leave them out (--benchmark_filter='/1000/|/10000/').
-BENCHMARK_CAPTURE(BM_ScheduleAndProcess, plain, false)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_ScheduleAndProcess, observers, true)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_MergingBurst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_IdlePassesOverWaitingQueue)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The queue alone: N records appended, ten merges into each, then one pass
+// that runs them all; every item takes part.
+void BM_QueueAlone(benchmark::State& state) {
+  BenchHost& host = BenchHost::Get();
+  BenchDoc* d = host.ok ? host.Doc(int32(state.range(0)), false) : nil;
+  if (!d) {
+    state.SkipWithError("no host");
+    return;
+  }
+  const ZendrelEventQueue::IsLive live = [](UID) { return true; };
+  int64_t events = 0;
+  uint64 now = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<InterfacePtr<IZendrelEventData>> records;
+    records.reserve(d->items.size());
+    for (UID item : d->items) {
+      InterfacePtr<IZendrelEventData> r(
+          static_cast<IZendrelEventData*>(CreateObject(kZendrelEventDataBoss, IID_IZENDRELEVENTDATA)));
+      r->SetTargetUID(item);
+      r->SetSourceUIDList(UIDList(d->db, item));
+      r->SetEventID(kEventModified);
+      r->SetScheduledOnOrAfter(GlobalTime(now));
+      records.push_back(std::move(r));
+    }
+    ZendrelEventQueue queue;
+    const WideString noSuffix;
+    state.ResumeTiming();
+    for (InterfacePtr<IZendrelEventData>& r : records) queue.Append(std::move(r));
+    for (int round = 0; round < 10; ++round)
+      for (UID item : d->items)
+        queue.Merge(queue.FindEqual(item, item, kEventModified, noSuffix), item, GlobalTime(++now),
+                    kDefaultEventPriority);
+    while (InterfacePtr<IZendrelEventData> next = queue.NextToRun(true, now, true, live)) {
+      queue.BeginRun(next.get());
+      queue.EndRun(next.get());
+    }
+    queue.EndPass(true);
+    events += int64_t(d->items.size()) * 11;
+  }
+  Report(state, events);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); }
+
+// Each size repeats until it has run about as many events as the largest,
+// so that the small sizes are not one short, noisy measurement. The
+// 100,000-item cases take most of a minute, much of it in making the items,
+// so a quick run may leave them out (--benchmark_filter='/1000/|/10000/').
+[[maybe_unused]] const bool kRegistered = [] {
+  auto plain = [](benchmark::State& s) { BM_ScheduleAndProcess(s, false); };
+  auto observers = [](benchmark::State& s) { BM_ScheduleAndProcess(s, true); };
+  for (int32 n : {1000, 10000, 100000}) {
+    const int64_t repeat = 100000 / n;
+    benchmark::RegisterBenchmark("BM_ScheduleAndProcess/plain", plain)->Arg(n)->Iterations(repeat)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_ScheduleAndProcess/observers", observers)->Arg(n)->Iterations(repeat)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_MergingBurst", BM_MergingBurst)->Arg(n)->Iterations(repeat)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_IdlePassesOverWaitingQueue", BM_IdlePassesOverWaitingQueue)
+        ->Arg(n)->Iterations(repeat)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_QueueAlone", BM_QueueAlone)->Arg(n)->Iterations(repeat)->Apply(Sizes);
+  }
+  return true;
+}();
+
+// Shows every run as the console does and keeps each case's cost per event
+// (or per pass) by size, for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const std::string name = run.run_name.function_name;
+      const std::string args = run.run_name.args;
+      for (const char* counter : {"ns_per_event", "ns_per_pass"}) {
+        auto it = run.counters.find(counter);
+        if (it == run.counters.end()) continue;
+        // The counters come finished: nanoseconds per event (or pass).
+        fCost[name][args.substr(0, args.find('/'))] = it->second.value;
+      }
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\ncost per event at 100,000 items over the cost at 1,000 (goal: at most 1.5):\n");
+    for (const auto& [name, bySize] : fCost) {
+      auto small = bySize.find("1000"), large = bySize.find("100000");
+      if (small == bySize.end() || large == bySize.end() || small->second <= 0) continue;
+      std::printf("  %-36s %.2f\n", name.c_str(), large->second / small->second);
+    }
+  }
+
+ private:
+  std::map<std::string, std::map<std::string, double>> fCost;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

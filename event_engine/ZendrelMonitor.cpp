@@ -1,7 +1,5 @@
 #include "ZendrelMonitor.h"
 
-#include <iterator>
-
 #include "CmdUtils.h"
 #include "CreateObject.h"
 #include "GlobalTime.h"
@@ -73,273 +71,26 @@ bool16 ZendrelMonitor::IsValid(IDataBase* db, UID item) const {
 
 bool16 ZendrelMonitor::IsLive(IDataBase* db, UID item) const { return IsValid(db, item) && IsItemRegistered(item); }
 
-// ---- queue indexes -----------------------------------------------------
-
-size_t ZendrelMonitor::MergeKeyHash::operator()(const MergeKey& k) const {
-  size_t h = std::hash<std::u16string>()(k.suffix);
-  h ^= (size_t(k.target) * 0x9E3779B97F4A7C15ull) + (h << 6) + (h >> 2);
-  h ^= (size_t(uint32(k.eventID)) * 0xC2B2AE3D27D4EB4Full) + (h << 6) + (h >> 2);
-  return h;
-}
-
-bool16 ZendrelMonitor::IsLiveIn(IDataBase* db, const IZendrelRepository* repository, UID item) {
-  return db && repository && item != kInvalidUID && db->IsValidUID(item) && repository->IsItemRegistered(item);
-}
-
-void ZendrelMonitor::IndexItem(UID item, Seq seq) { fByItem[item.Get()].insert(seq); }
-
-void ZendrelMonitor::UnindexItem(UID item, Seq seq) {
-  auto it = fByItem.find(item.Get());
-  if (it == fByItem.end()) return;
-  it->second.erase(seq);
-  if (it->second.empty()) fByItem.erase(it);
-}
-
-void ZendrelMonitor::IndexSource(Seq seq, const MergeKey& key, UID source) {
-  fByKey[key].bySource[source.Get()].insert(seq);
-  IndexItem(source, seq);
-}
-
-void ZendrelMonitor::UnindexSource(Seq seq, const MergeKey& key, UID source) {
-  auto bucket = fByKey.find(key);
-  if (bucket != fByKey.end()) {
-    auto it = bucket->second.bySource.find(source.Get());
-    if (it != bucket->second.bySource.end()) {
-      it->second.erase(seq);
-      if (it->second.empty()) bucket->second.bySource.erase(it);
-    }
-  }
-  // The target may also be among the sources: it stays filed as the target.
-  const Entry& e = fQueue.at(seq);
-  if (source != e.data->GetTargetUID()) UnindexItem(source, seq);
-}
-
-void ZendrelMonitor::FilePick(Seq seq, Entry& e) {
-  e.pickable = true;
-  e.priority = e.data->GetPriority();
-  e.due = e.data->GetScheduledOnOrAfter().GetTicks();
-  e.ready = e.due <= fReadyThrough;
-  auto [picks, dues] = Half(e.ready);
-  picks.insert(PickKey(-int64(e.priority), seq));
-  dues.insert(DueKey(e.due, seq));
-}
-
-void ZendrelMonitor::UnfilePick(Seq seq, Entry& e) {
-  if (!e.pickable) return;
-  e.pickable = false;
-  auto [picks, dues] = Half(e.ready);
-  picks.erase(PickKey(-int64(e.priority), seq));
-  dues.erase(DueKey(e.due, seq));
-}
-
-std::pair<std::set<ZendrelMonitor::PickKey>&, std::set<ZendrelMonitor::DueKey>&> ZendrelMonitor::Half(bool ready) {
-  if (ready) return {fReadyPick, fReadyDue};
-  return {fWaitingPick, fWaitingDue};
-}
-
-void ZendrelMonitor::MarkStale(Seq seq, Entry& e) {
-  UnfilePick(seq, e);
-  e.data->SetStale(1);
-  fStaleToErase.push_back(seq);
-}
-
-void ZendrelMonitor::MakeReadyThrough(uint64 now) {
-  // Passes mostly read a later time than the one before; a nested pass reads
-  // a later one than the pass it runs in, which then goes back to its own.
-  while (!fWaitingDue.empty() && fWaitingDue.begin()->first <= now) {
-    const Seq seq = fWaitingDue.begin()->second;
-    Entry& e = fQueue.at(seq);
-    fWaitingDue.erase(fWaitingDue.begin());
-    fWaitingPick.erase(PickKey(-int64(e.priority), seq));
-    fReadyPick.insert(PickKey(-int64(e.priority), seq));
-    fReadyDue.insert(DueKey(e.due, seq));
-    e.ready = true;
-  }
-  while (!fReadyDue.empty() && std::prev(fReadyDue.end())->first > now) {
-    const auto last = std::prev(fReadyDue.end());
-    const Seq seq = last->second;
-    Entry& e = fQueue.at(seq);
-    fReadyDue.erase(last);
-    fReadyPick.erase(PickKey(-int64(e.priority), seq));
-    fWaitingPick.insert(PickKey(-int64(e.priority), seq));
-    fWaitingDue.insert(DueKey(e.due, seq));
-    e.ready = false;
-  }
-  fReadyThrough = now;
-}
-
-bool ZendrelMonitor::NextCandidate(bool force, uint64 now, Seq* seq) {
-  const PickKey* best = nullptr;
-  if (force) {
-    // Every entry is a candidate: the better of the two fronts.
-    if (!fReadyPick.empty()) best = &*fReadyPick.begin();
-    if (!fWaitingPick.empty() && (!best || *fWaitingPick.begin() < *best)) best = &*fWaitingPick.begin();
-  } else {
-    MakeReadyThrough(now);
-    if (!fReadyPick.empty()) best = &*fReadyPick.begin();
-  }
-  // A candidate needs a priority above -1, as the pick starts from there.
-  if (!best || -best->first < 0) return false;
-  *seq = best->second;
-  return true;
-}
-
-ZendrelMonitor::Seq ZendrelMonitor::Append(InterfacePtr<IZendrelEventData> data) {
-  const Seq seq = fNextSeq++;
-  Entry& e = fQueue[seq];
-  e.data = std::move(data);
-  e.key = MergeKey{e.data->GetTargetUID().Get(), e.data->GetEventID(), e.data->GetEventCodeSuffix().GetUnits()};
-  fSeqOfRecord[e.data.get()] = seq;
-  fByKey[e.key].all.insert(seq);
-  IndexItem(e.data->GetTargetUID(), seq);
-  for (UID source : e.data->GetSourceUIDList()) IndexSource(seq, e.key, source);
-  if (!e.data->GetStale()) FilePick(seq, e);
-  fQueueViewValid = false;
-  fQueueView.clear();
-  return seq;
-}
-
-void ZendrelMonitor::Erase(Seq seq) {
-  auto it = fQueue.find(seq);
-  if (it == fQueue.end()) return;
-  Entry& e = it->second;
-  UnfilePick(seq, e);
-  for (UID source : e.data->GetSourceUIDList()) UnindexSource(seq, e.key, source);
-  UnindexItem(e.data->GetTargetUID(), seq);
-  auto bucket = fByKey.find(e.key);
-  if (bucket != fByKey.end()) {
-    bucket->second.all.erase(seq);
-    if (bucket->second.all.empty()) fByKey.erase(bucket);
-  }
-  fSeqOfRecord.erase(e.data.get());
-  // The record goes with the last reference, after the indexes let go of it.
-  InterfacePtr<IZendrelEventData> keep = std::move(e.data);
-  fQueue.erase(it);
-  fQueueViewValid = false;
-  fQueueView.clear();
-}
-
-void ZendrelMonitor::EraseEntry(const IZendrelEventData* entry) {
-  auto it = fSeqOfRecord.find(entry);
-  if (it != fSeqOfRecord.end()) Erase(it->second);
-}
-
-void ZendrelMonitor::ClearQueue() {
-  fQueueView.clear();
-  fQueueViewValid = false;
-  fReadyPick.clear();
-  fReadyDue.clear();
-  fWaitingPick.clear();
-  fWaitingDue.clear();
-  fByKey.clear();
-  fByItem.clear();
-  fSeqOfRecord.clear();
-  fStaleToErase.clear();
-  fGoneItems.clear();
-  fCheckAll = false;
-  std::map<Seq, Entry> gone;
-  gone.swap(fQueue);
-}
-
-const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelMonitor::GetScheduledEvents() const {
-  if (!fQueueViewValid) {
-    fQueueView.clear();
-    fQueueView.reserve(int32(fQueue.size()));
-    for (const auto& [seq, e] : fQueue) fQueueView.push_back(e.data);
-    fQueueViewValid = true;
-  }
-  return fQueueView;
-}
-
-void ZendrelMonitor::NoteItemGone(UID item) {
-  // Only items with queued entries matter: an item that is gone is refused
-  // when it is scheduled again.
-  if (fByItem.count(item.Get())) fGoneItems.insert(item.Get());
-}
-
-bool16 ZendrelMonitor::CheckEntry(Seq seq, IDataBase* db, const IZendrelRepository* repository) {
-  auto it = fQueue.find(seq);
-  if (it == fQueue.end()) return kFalse;
-  Entry& e = it->second;
-  if (!IsLiveIn(db, repository, e.data->GetTargetUID())) {
-    Erase(seq);
-    return kFalse;
-  }
-  const UIDList& sources = e.data->GetSourceUIDList();
-  int32 firstGone = 0;
-  while (firstGone < sources.size() && IsLiveIn(db, repository, sources[firstGone])) ++firstGone;
-  if (firstGone == sources.size()) return kTrue;
-  // Only a list that lost a source is copied, keeping the order.
-  UIDList kept(sources.GetDataBase());
-  std::vector<UID> dropped;
-  for (int32 k = 0; k < sources.size(); ++k) {
-    if (k < firstGone || (k > firstGone && IsLiveIn(db, repository, sources[k])))
-      kept.Append(sources[k]);
-    else
-      dropped.push_back(sources[k]);
-  }
-  if (kept.IsEmpty()) {
-    Erase(seq);
-    return kFalse;
-  }
-  for (UID source : dropped) UnindexSource(seq, e.key, source);
-  e.data->SetSourceUIDList(kept);
-  return kTrue;
-}
-
-void ZendrelMonitor::ApplyWalk(IDataBase* db, const IZendrelRepository* repository) {
-  if (fProcessingDepth == 1 && !fStaleToErase.empty()) {
-    std::vector<Seq> stale;
-    stale.swap(fStaleToErase);
-    for (Seq seq : stale) Erase(seq);
-  }
-  // Stale entries are left alone here: at a nested level they stay, and the
-  // entry running now is removed by the pass that picked it.
-  std::vector<Seq> toCheck;
-  if (fCheckAll) {
-    for (const auto& [seq, e] : fQueue)
-      if (!e.data->GetStale()) toCheck.push_back(seq);
-  } else if (!fGoneItems.empty()) {
-    std::set<Seq> seqs;
-    for (uint32 item : fGoneItems) {
-      auto it = fByItem.find(item);
-      if (it != fByItem.end()) seqs.insert(it->second.begin(), it->second.end());
-    }
-    for (Seq seq : seqs)
-      if (!fQueue.at(seq).data->GetStale()) toCheck.push_back(seq);
-  }
-  fCheckAll = false;
-  fGoneItems.clear();
-  for (Seq seq : toCheck) CheckEntry(seq, db, repository);
+ZendrelEventQueue::IsLive ZendrelMonitor::LivenessIn(IDataBase* db, const IZendrelRepository* repository) {
+  return [db, repository](UID item) {
+    return db && repository && item != kInvalidUID && db->IsValidUID(item) && repository->IsItemRegistered(item);
+  };
 }
 
 // ---- queue -------------------------------------------------------------
 
-const ZendrelMonitor::Entry* ZendrelMonitor::FindEqual(const UID& target, const UID& source, int32 eventID,
-                                                       const WideString& suffix, Seq* seq) const {
-  auto bucket = fByKey.find(MergeKey{target.Get(), eventID, suffix.GetUnits()});
-  if (bucket == fByKey.end()) return nullptr;
-  const std::set<Seq>* seqs = &bucket->second.all;
-  if (source != kInvalidUID) {
-    auto it = bucket->second.bySource.find(source.Get());
-    if (it == bucket->second.bySource.end()) return nullptr;
-    seqs = &it->second;
-  }
-  if (seqs->empty()) return nullptr;
-  if (seq) *seq = *seqs->begin();
-  return &fQueue.at(*seqs->begin());
-}
-
 int32 ZendrelMonitor::ScheduledEventLocation(const UID& target, const UID& source, int32 eventID,
                                              const WideString& suffix) const {
-  Seq seq = 0;
-  if (!FindEqual(target, source, eventID, suffix, &seq)) return -1;
-  return int32(std::distance(fQueue.begin(), fQueue.find(seq)));
+  return fQueue.Location(target, source, eventID, suffix);
+}
+
+const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelMonitor::GetScheduledEvents() const {
+  return fQueue.Entries();
 }
 
 bool16 ZendrelMonitor::IsEventScheduled(const UID& target, const UID& source, int32 eventID,
                                         const WideString& suffix) const {
-  return FindEqual(target, source, eventID, suffix, nullptr) != nullptr;
+  return fQueue.FindEqual(target, source, eventID, suffix) != 0;
 }
 
 void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 eventID, const WideString& suffix,
@@ -374,8 +125,8 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
 
   const GlobalTime due = GlobalTime::CurrentTime() + GlobalTime::MillisecondsToTicks(uint64(delayMs));
   const bool16 grouped = targetRecord->GetGroupedEvents();
-  Seq seq = 0;
-  if (!FindEqual(target, grouped ? kInvalidUID : source, eventID, suffix, &seq)) {
+  const ZendrelEventQueue::Seq seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, eventID, suffix);
+  if (!seq) {
     InterfacePtr<IZendrelEventData> entry(
         static_cast<IZendrelEventData*>(CreateObject(kZendrelEventDataBoss, IID_IZENDRELEVENTDATA)));
     if (!entry) return;
@@ -386,21 +137,10 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
     entry->SetPriority(priority);
     entry->SetScheduledOnOrAfter(due);
     entry->SetScheduledCount(1);
-    Append(std::move(entry));
+    fQueue.Append(std::move(entry));
     return;
   }
-  // A merge only ever delays the entry and raises its priority.
-  Entry& e = fQueue.at(seq);
-  IZendrelEventData* entry = e.data.get();
-  const bool pickable = e.pickable;
-  UnfilePick(seq, e);
-  const int32 sourcesBefore = entry->GetSourceUIDList().size();
-  entry->AddSourceUID(source);
-  if (entry->GetSourceUIDList().size() != sourcesBefore) IndexSource(seq, e.key, source);
-  if (due.GetTicks() >= entry->GetScheduledOnOrAfter().GetTicks()) entry->SetScheduledOnOrAfter(due);
-  if (priority > entry->GetPriority()) entry->SetPriority(priority);
-  entry->IncrementScheduledCount();
-  if (pickable) FilePick(seq, e);
+  fQueue.Merge(seq, source, due, priority);
 }
 
 void ZendrelMonitor::ScheduleItemEvent(const UID& item, int32 eventID, const WideString& suffix, uint32 delayMs,
@@ -434,7 +174,7 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
   if (!db) return;
   ProcessPendingPageItems();
   if (fActiveScriptEventHandlers.size() != 0) return;
-  if (fQueue.empty()) return;
+  if (fQueue.Empty()) return;
   if (fTransactionLevel > 0 && !force) return;
   ISession* session = GetExecutionContextSession();
   if (!session) return;
@@ -453,30 +193,13 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
   ICommandSequence* sequence = nil;
   int32 handled = 0;
   InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
+  const bool outermost = fProcessingDepth == 1;
+  const ZendrelEventQueue::IsLive isLive = LivenessIn(db, repository.get());
 
   while (handled < kMaxEventsPerPass) {
-    // What a walk over the queue would drop goes first; then the best
-    // candidate is checked, and the next one taken while it is gone.
-    ApplyWalk(db, repository.get());
-    Seq seq = 0;
-    bool found = false;
-    while (NextCandidate(force != 0, now, &seq)) {
-      Entry& e = fQueue.at(seq);
-      if (e.data->GetStale()) {
-        // Marked by someone else: never run, erased like any stale entry.
-        MarkStale(seq, e);
-        if (fProcessingDepth == 1) ApplyWalk(db, repository.get());
-        continue;
-      }
-      if (CheckEntry(seq, db, repository.get())) {
-        found = true;
-        break;
-      }
-    }
-    if (!found) break;
-    InterfacePtr<IZendrelEventData> best = fQueue.at(seq).data;
-
-    if (handled == 0 && fProcessingDepth == 1) {
+    InterfacePtr<IZendrelEventData> best = fQueue.NextToRun(force != 0, now, outermost, isLive);
+    if (!best) break;
+    if (handled == 0 && outermost) {
       // Every script of the outermost pass runs inside one sequence, which
       // the host records as one undo step.
       sequence = CmdUtils::BeginCommandSequence();
@@ -486,10 +209,9 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
       }
     }
     // Stale while its script runs, so that no nested pass picks or erases it.
-    UnfilePick(seq, fQueue.at(seq));
-    best->SetStale(1);
+    fQueue.BeginRun(best.get());
     HandleEvent(best);
-    EraseEntry(best.get());
+    fQueue.EndRun(best.get());
     ++handled;
     // A script that opened a modal dialog stops the pass; the rest waits
     // until the dialog is closed.
@@ -497,11 +219,7 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
   }
 
   if (sequence) CmdUtils::EndCommandSequence(sequence);
-  if (fProcessingDepth == 1) {
-    std::vector<Seq> stale;
-    stale.swap(fStaleToErase);
-    for (Seq s : stale) Erase(s);
-  }
+  fQueue.EndPass(outermost);
   sessionMonitor->NotifyEndProcessingScheduledEvents();
   fProcessingDepth -= 1;
 }
@@ -525,17 +243,11 @@ void ZendrelMonitor::HandleEvent(InterfacePtr<IZendrelEventData> event) {
 }
 
 void ZendrelMonitor::DeleteScheduledEvents() {
-  if (fProcessingDepth <= 0) {
-    ClearQueue();
-    return;
-  }
-  // A pass is running: mark, and let the outermost pass erase. Entries that
-  // are stale already are not filed for picking, so each is marked once.
-  std::vector<Seq> live;
-  live.reserve(fReadyPick.size() + fWaitingPick.size());
-  for (const PickKey& k : fReadyPick) live.push_back(k.second);
-  for (const PickKey& k : fWaitingPick) live.push_back(k.second);
-  for (Seq seq : live) MarkStale(seq, fQueue.at(seq));
+  // While a pass runs, entries are marked and the outermost pass erases them.
+  if (fProcessingDepth <= 0)
+    fQueue.Clear();
+  else
+    fQueue.MarkAllStale();
 }
 
 // ---- registry ----------------------------------------------------------
@@ -587,7 +299,7 @@ void ZendrelMonitor::ItemDeleted(const UID& item) {
   if (!repository) return;
   ItemEventFilterChanged(item, kItemDeleted);
   repository->ItemDeleted(item);
-  NoteItemGone(item);
+  fQueue.NoteItemGone(item);
 }
 
 void ZendrelMonitor::ItemEventFilterChanged(const UID& item, ItemChange change) {
@@ -616,7 +328,7 @@ void ZendrelMonitor::RebuildTables() {
   if (!repository) return;
   repository->RebuildTables();
   // Registrations may have changed for any item: the next walk checks all.
-  fCheckAll = !fQueue.empty();
+  fQueue.CheckAllAtNextWalk();
   IDataBase* db = Database();
   if (!db) return;
   for (UID uid : db->GetAllUIDs())
@@ -764,7 +476,7 @@ bool16 ZendrelMonitor::LoadScriptedPlugins() {
 bool16 ZendrelMonitor::IsIdle() const {
   if (fScriptedPluginsState == 0) return kTrue;
   return fScriptedPluginsState == 1 && fProcessingDepth == 0 && fActiveScriptEventHandlers.size() == 0 &&
-         fQueue.empty();
+         fQueue.Empty();
 }
 
 // ---- run stacks --------------------------------------------------------

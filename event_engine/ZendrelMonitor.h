@@ -1,17 +1,11 @@
 // ZendrelMonitor: the event engine of one document, on the document boss. It
-// owns the document's queue of scheduled events (filtered through each
-// target's event filter, merged into equal entries, run in passes by priority
-// and due time, one undo step per outermost pass), the registration of the
-// document's scripted items, the transaction nesting that holds passes back,
-// and the two stacks of running scripts and their component IDs.
-//
-// The queue keeps its scheduling order and, beside it, indexes that answer
-// the two questions a pass and a scheduling ask without walking it: which
-// entry runs next (highest priority, then queue order, among the due ones)
-// and which queued entry an event merges into. A pass checks only the entry
-// it is about to run; entries of items the monitor was told are deleted are
-// dropped at the next pick, as a walk over the whole queue would drop them.
-// The monitor is the only writer of its event records.
+// decides what enters the document's event queue (each target's event filter
+// and tag pattern, the scheduler's state), runs the queue in passes (held
+// back inside transactions and under a modal dialog, one undo step per
+// outermost pass), keeps the registration of the document's scripted items,
+// the transaction nesting, and the two stacks of running scripts and their
+// component IDs. The queue itself, its order, merging and picking, is a
+// ZendrelEventQueue; the monitor is the only one that changes it.
 //
 // Only the host's main thread enters it. Re-entrance is normal: a script run
 // from a pass calls back into the monitor; nested passes do nothing while a
@@ -19,17 +13,9 @@
 // marked stale.
 #pragma once
 
-#include <cstddef>
-#include <map>
-#include <set>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
-#include <vector>
-
 #include "CPMUnknown.h"
 #include "IZendrelMonitor.h"
+#include "ZendrelEventQueue.h"
 #include "ZendrelLinkage.h"
 
 class IDataBase;
@@ -76,7 +62,7 @@ class ZENDREL_LOCAL ZendrelMonitor : public CPMUnknown<IZendrelMonitor> {
   void ItemDeleted(const UID& item) override;
   void ItemEventFilterChanged(const UID& item, ItemChange change) override;
   bool16 LoadScriptedPlugins() override;
-  bool16 NoScheduledEvents() const override { return fQueue.empty(); }
+  bool16 NoScheduledEvents() const override { return fQueue.Empty(); }
   void NotifyBeginTransaction() override;
   void NotifyEndTransaction() override;
   void NotifyPageItemsScriptTagChanged(const UIDList& items, int16 fireEvents) override;
@@ -112,103 +98,21 @@ class ZENDREL_LOCAL ZendrelMonitor : public CPMUnknown<IZendrelMonitor> {
   const K2Vector<InterfacePtr<IZendrelEventData>>& GetScheduledEvents() const;
 
  private:
-  // Queue order: entries are numbered as they are appended.
-  using Seq = uint64;
-  // The equal-entry key: target, event ID and suffix.
-  struct MergeKey {
-    uint32 target;
-    int32 eventID;
-    std::u16string suffix;
-    bool operator==(const MergeKey& o) const {
-      return target == o.target && eventID == o.eventID && suffix == o.suffix;
-    }
-  };
-  struct MergeKeyHash {
-    size_t operator()(const MergeKey& k) const;
-  };
-  // The entries of one merge key in queue order, all and by source.
-  struct MergeBucket {
-    std::set<Seq> all;
-    std::unordered_map<uint32, std::set<Seq>> bySource;
-  };
-  // Pick order: highest priority first, then queue order.
-  using PickKey = std::pair<int64, Seq>;
-  using DueKey = std::pair<uint64, Seq>;
-  struct Entry {
-    InterfacePtr<IZendrelEventData> data;
-    MergeKey key;
-    // Filed in the pick indexes (not stale) under these values.
-    bool pickable = false;
-    bool ready = false;
-    int32 priority = 0;
-    uint64 due = 0;
-  };
-
   IDataBase* Database() const;
   // The item's script record (its IScript asked for the record), or nil.
   static InterfacePtr<IZendrelData> QueryRecord(IDataBase* db, UID item);
   bool16 IsValid(IDataBase* db, UID item) const;
   // Registered and reported valid by the database.
   bool16 IsLive(IDataBase* db, UID item) const;
-  static bool16 IsLiveIn(IDataBase* db, const IZendrelRepository* repository, UID item);
+  // What the queue asks of an item: valid in the database and registered
+  // with the repository.
+  static ZendrelEventQueue::IsLive LivenessIn(IDataBase* db, const IZendrelRepository* repository);
 
-  // The first entry, in queue order, equal to the arguments (a kInvalidUID
-  // source matches any source list), or nullptr. Stale entries count.
-  const Entry* FindEqual(const UID& target, const UID& source, int32 eventID, const WideString& suffix,
-                         Seq* seq) const;
-  Seq Append(InterfacePtr<IZendrelEventData> data);
-  void Erase(Seq seq);
-  // Erases the queue entry that is this record, wherever it stands now.
-  void EraseEntry(const IZendrelEventData* entry);
-  void ClearQueue();
-  void IndexSource(Seq seq, const MergeKey& key, UID source);
-  void UnindexSource(Seq seq, const MergeKey& key, UID source);
-  void IndexItem(UID item, Seq seq);
-  void UnindexItem(UID item, Seq seq);
-  // Files / unfiles a non-stale entry under its priority and due time.
-  void FilePick(Seq seq, Entry& e);
-  void UnfilePick(Seq seq, Entry& e);
-  // The pick and due orders of the ready or the waiting half.
-  std::pair<std::set<PickKey>&, std::set<DueKey>&> Half(bool ready);
-  // Marks the entry stale for good; the outermost pass erases it.
-  void MarkStale(Seq seq, Entry& e);
-  // Moves entries between ready and waiting so that exactly the entries due
-  // at `now` are ready.
-  void MakeReadyThrough(uint64 now);
-  // The next entry a pass would run, before its validity is checked.
-  bool NextCandidate(bool force, uint64 now, Seq* seq);
-  // What one walk of the pass does to one entry: drops a target or sources
-  // that are gone. kFalse when the entry was erased.
-  bool16 CheckEntry(Seq seq, IDataBase* db, const IZendrelRepository* repository);
-  // The part of a walk that depends on the pass: stale entries (outermost
-  // pass only) and entries of items reported deleted since the last walk.
-  void ApplyWalk(IDataBase* db, const IZendrelRepository* repository);
-  void NoteItemGone(UID item);
   K2Vector<ScriptEventHandlerRecord> fActiveScriptEventHandlers;
   UIDList fIdleProcessors;
   UIDList fFileCheckers;
   int32 fProcessingDepth = 0;
-  // The queue in scheduling order, and its indexes.
-  std::map<Seq, Entry> fQueue;
-  Seq fNextSeq = 1;
-  std::unordered_map<const IZendrelEventData*, Seq> fSeqOfRecord;
-  std::unordered_map<MergeKey, MergeBucket, MergeKeyHash> fByKey;
-  // Entries naming an item as target or source.
-  std::unordered_map<uint32, std::set<Seq>> fByItem;
-  // Due entries (due <= fReadyThrough) and the others, each in pick and due order.
-  std::set<PickKey> fReadyPick;
-  std::set<DueKey> fReadyDue;
-  std::set<PickKey> fWaitingPick;
-  std::set<DueKey> fWaitingDue;
-  uint64 fReadyThrough = 0;
-  // Entries marked stale by a cancel while a pass runs, to be erased.
-  std::vector<Seq> fStaleToErase;
-  // Items reported deleted whose entries the next walk drops; all entries
-  // after the repository's tables were rebuilt.
-  std::unordered_set<uint32> fGoneItems;
-  bool fCheckAll = false;
-  mutable K2Vector<InterfacePtr<IZendrelEventData>> fQueueView;
-  mutable bool fQueueViewValid = false;
+  ZendrelEventQueue fQueue;
   int16 fExpectAfterOpen = 1;
   int16 fExpectBeforeClose = 0;
   int16 fIdleTaskActive = 0;

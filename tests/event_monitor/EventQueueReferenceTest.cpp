@@ -4,16 +4,20 @@
 // items that are gone dropped, the highest priority among the due entries
 // taken, the first queued on a tie). Random schedulings, merges, deletions of
 // items, cancels and passes, forced or not, with scripts that schedule and
-// delete in their turn, must give the same runs and the same queue.
+// delete in their turn, must give the same runs and the same queue: driven
+// through the monitor, and on the queue alone, with nested passes.
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "MonitorTestHost.h"
+#include "ZendrelEventQueue.h"
 
 namespace montest {
 namespace {
 
 struct ModelEntry {
+  const IZendrelEventData* record;  // identity only: the model never reads it
   UID target;
   int32 eventID;
   std::string suffix;
@@ -29,10 +33,12 @@ class EventQueueReferenceTest : public MonitorFixture {
   void SetUp() override {
     MonitorFixture::SetUp();
     if (HasFatalFailure()) return;
-    if (!QueueAvailable()) GTEST_SKIP() << "event records, translator or repository not built yet";
+    ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
+    fLive = [this](UID uid) { return fDB->IsValidUID(uid) && fMonitor->IsItemRegistered(uid); };
+    fEntries = [this]() -> const K2Vector<InterfacePtr<IZendrelEventData>>& { return Queue(); };
   }
 
-  bool Live(UID uid) const { return fDB->IsValidUID(uid) && fMonitor->IsItemRegistered(uid); }
+  bool Live(UID uid) const { return fLive(uid); }
 
   // Schedules on the monitor and on the model alike.
   void Both(UID target, UID source, int32 id, const std::string& suffix, uint32 delayMs, int32 priority) {
@@ -55,7 +61,7 @@ class EventQueueReferenceTest : public MonitorFixture {
       ++e.count;
       return;
     }
-    fModel.push_back(ModelEntry{target, id, suffix, {source}, priority, due, 1, false});
+    fModel.push_back(ModelEntry{nullptr, target, id, suffix, {source}, priority, due, 1, false});
   }
 
   // One walk of the model's queue, then its pick: the index of the entry to
@@ -95,11 +101,15 @@ class EventQueueReferenceTest : public MonitorFixture {
 
   void ExpectSameQueue(const char* where) {
     SCOPED_TRACE(where);
-    ASSERT_EQ(size_t(QueueLength()), fModel.size());
+    const K2Vector<InterfacePtr<IZendrelEventData>>& entries = fEntries();
+    ASSERT_EQ(size_t(entries.size()), fModel.size());
     for (size_t i = 0; i < fModel.size(); ++i) {
       SCOPED_TRACE(i);
       const ModelEntry& m = fModel[i];
-      IZendrelEventData* e = Entry(int32(i));
+      IZendrelEventData* e = entries[int32(i)].get();
+      if (m.record) {
+        EXPECT_EQ(e, m.record);
+      }
       EXPECT_EQ(e->GetTargetUID(), m.target);
       EXPECT_EQ(e->GetEventID(), m.eventID);
       EXPECT_EQ(PMString(e->GetEventCodeSuffix()).GetUTF8String(), m.suffix);
@@ -114,6 +124,8 @@ class EventQueueReferenceTest : public MonitorFixture {
   }
 
   std::vector<ModelEntry> fModel;
+  std::function<bool(UID)> fLive;
+  std::function<const K2Vector<InterfacePtr<IZendrelEventData>>&()> fEntries;
 };
 
 TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
@@ -216,6 +228,181 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
   }
   // The operations must have kept the passes busy to prove anything.
   EXPECT_GT(totalRuns, 1500);
+}
+
+// The queue on its own: the test is the monitor. It schedules only items
+// that take part (the monitor refuses the others), tells the queue of items
+// that go, and runs passes, some of them nested inside a run.
+class EventQueueAloneTest : public EventQueueReferenceTest {
+ protected:
+  void SetUp() override {
+    EventQueueReferenceTest::SetUp();
+    if (HasFatalFailure()) return;
+    fLive = [this](UID uid) { return fLiveItems.count(uid.Get()) != 0; };
+    fEntries = [this]() -> const K2Vector<InterfacePtr<IZendrelEventData>>& { return fQueue.Entries(); };
+  }
+
+  void Schedule(UID target, UID source, int32 id, const std::string& suffix, uint64 due, int32 priority,
+                bool grouped) {
+    const ZendrelEventQueue::Seq seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, id, W(suffix.c_str()));
+    if (seq) {
+      fQueue.Merge(seq, source, GlobalTime(due), priority);
+    } else {
+      InterfacePtr<IZendrelEventData> record(
+          static_cast<IZendrelEventData*>(CreateObject(kZendrelEventDataBoss, IID_IZENDRELEVENTDATA)));
+      ASSERT_TRUE(record);
+      record->SetTargetUID(target);
+      record->SetSourceUIDList(UIDList(fDB, source));
+      record->SetEventID(id);
+      record->SetEventCodeSuffix(W(suffix.c_str()));
+      record->SetPriority(priority);
+      record->SetScheduledOnOrAfter(GlobalTime(due));
+      record->SetScheduledCount(1);
+      const IZendrelEventData* identity = record.get();
+      fQueue.Append(std::move(record));
+      fModel.push_back(ModelEntry{identity, target, id, suffix, {source}, priority, due, 1, false});
+      return;
+    }
+    for (ModelEntry& e : fModel) {
+      if (e.target != target || e.eventID != id || e.suffix != suffix) continue;
+      const bool hasSource = std::find(e.sources.begin(), e.sources.end(), source) != e.sources.end();
+      if (!grouped && !hasSource) continue;
+      if (!hasSource) e.sources.push_back(source);
+      if (due >= e.due) e.due = due;
+      if (priority > e.priority) e.priority = priority;
+      ++e.count;
+      return;
+    }
+    ADD_FAILURE() << "the queue merged where the model has no equal entry";
+  }
+
+  size_t ModelIndex(const IZendrelEventData* record) const {
+    for (size_t i = 0; i < fModel.size(); ++i)
+      if (fModel[i].record == record) return i;
+    return fModel.size();
+  }
+
+  ZendrelEventQueue fQueue;
+  std::set<uint32> fLiveItems;
+};
+
+TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
+  const int32 kIDs[] = {kEventModified, kEventSelected};
+  const char* kSuffixes[] = {"", "-text"};
+  const uint64 kDelays[] = {0, 0, 1000, 3000};
+  const int32 kPriorities[] = {kDefaultEventPriority, kDefaultEventPriority, kDefaultEventPriority,
+                               kDefaultEventPriority - 1, kDefaultEventPriority + 1, 2000, -1};
+  int32 totalRuns = 0;
+  int32 nestedRuns = 0;
+  for (uint32 seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    auto pick = [&](int32 n) { return int32(rng() % uint32(n)); };
+    fModel.clear();
+    fQueue.Clear();
+    fLiveItems.clear();
+    std::vector<UID> items;
+    std::set<uint32> grouped;
+    for (int32 i = 0; i < 7; ++i) {
+      items.push_back(fDB->NewUID(kItemBoss));
+      fLiveItems.insert(items.back().Get());
+      if (i < 3) grouped.insert(items.back().Get());
+    }
+    uint64 clock = 1;
+    auto anyItem = [&] { return items[size_t(pick(int32(items.size())))]; };
+    auto randomSchedule = [&] {
+      const UID target = anyItem(), source = anyItem();
+      if (!Live(target) || !Live(source)) return;
+      const int32 priority = kPriorities[pick(7)];
+      if (priority < 0) return;  // refused before it reaches the queue
+      Schedule(target, source, kIDs[pick(2)], kSuffixes[pick(2)], clock + kDelays[pick(4)] * GlobalTime::kTicksPerMillisecond, priority,
+               grouped.count(target.Get()) != 0);
+    };
+    auto toggleItem = [&] {
+      const UID uid = anyItem();
+      if (fLiveItems.erase(uid.Get()))
+        fQueue.NoteItemGone(uid);
+      else
+        fLiveItems.insert(uid.Get());
+    };
+    const ZendrelEventQueue::IsLive isLive = fLive;
+
+    // One pass on the queue and the model alike; a run may start a nested one.
+    std::function<void(bool, uint64, int32)> pass = [&](bool force, uint64 now, int32 depth) {
+      for (;;) {
+        InterfacePtr<IZendrelEventData> next = fQueue.NextToRun(force, now, depth == 1, isLive);
+        const int32 at = ModelPick(force, now, depth);
+        if (!next) {
+          EXPECT_EQ(at, -1) << "the model has an entry to run";
+          break;
+        }
+        ASSERT_GE(at, 0) << "the queue ran an entry the model would not";
+        const ModelEntry& m = fModel[size_t(at)];
+        EXPECT_EQ(next.get(), m.record);
+        EXPECT_EQ(next->GetTargetUID(), m.target);
+        std::vector<UID> sources;
+        for (UID s : next->GetSourceUIDList()) sources.push_back(s);
+        EXPECT_EQ(sources, m.sources);
+        fQueue.BeginRun(next.get());
+        fModel[size_t(at)].stale = true;
+        ++totalRuns;
+        if (depth > 1) ++nestedRuns;
+        const UID running = m.target;
+        const int32 runningID = m.eventID;
+        const std::string runningSuffix = m.suffix;
+        const int32 action = pick(12);
+        if (action < 5) {
+          randomSchedule();
+          if (action < 2) randomSchedule();
+        } else if (action == 5 && Live(running)) {
+          // An equal event for the running item merges into its stale entry.
+          Schedule(running, running, runningID, runningSuffix, clock, kDefaultEventPriority,
+                   grouped.count(running.Get()) != 0);
+        } else if (action == 6) {
+          toggleItem();
+        } else if (action == 7) {
+          fQueue.MarkAllStale();
+          for (ModelEntry& e : fModel) e.stale = true;
+        } else if (action == 8 && depth == 1) {
+          clock += uint64(pick(2000)) * GlobalTime::kTicksPerMillisecond;
+          pass(pick(3) == 0, clock, 2);
+          if (HasFatalFailure()) return;
+        }
+        const size_t index = ModelIndex(next.get());
+        ASSERT_LT(index, fModel.size()) << "the running entry left the model";
+        fQueue.EndRun(next.get());
+        fModel.erase(fModel.begin() + long(index));
+      }
+      if (depth == 1) {
+        fQueue.EndPass(true);
+        for (size_t i = fModel.size(); i-- > 0;)
+          if (fModel[i].stale) fModel.erase(fModel.begin() + long(i));
+      }
+    };
+
+    for (int32 step = 0; step < 400; ++step) {
+      const int32 op = pick(20);
+      if (op < 11) {
+        randomSchedule();
+      } else if (op < 13) {
+        toggleItem();
+      } else if (op == 13) {
+        clock += uint64(pick(3000)) * GlobalTime::kTicksPerMillisecond;
+      } else if (op == 14) {
+        fQueue.Clear();
+        fModel.clear();
+      } else {
+        clock += 1;
+        pass(pick(3) == 0, clock, 1);
+        if (HasFatalFailure()) return;
+      }
+      ExpectSameQueue("after a step");
+      if (HasFailure()) return;
+    }
+    fQueue.Clear();
+  }
+  EXPECT_GT(totalRuns, 1500);
+  EXPECT_GT(nestedRuns, 50);
 }
 
 }  // namespace
