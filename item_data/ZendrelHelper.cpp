@@ -342,11 +342,6 @@ PMString ZendrelHelper::WideToPMString(const WideString& text) {
   return result;
 }
 
-WideString* ZendrelHelper::WideString_PatchedGetItem(const WideString& text, const WideString& delimiter,
-                                                     int32 index) {
-  return text.GetItem(delimiter, index);
-}
-
 // ---------------------------------------------------------------------------
 // Context menus, event-code queries and direct runs
 

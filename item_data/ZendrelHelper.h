@@ -149,9 +149,6 @@ class ZendrelHelper {
   static void SetScriptDataWideString(ScriptData& value, const WideString& text);
   // The text as a PMString marked non-translatable.
   static PMString WideToPMString(const WideString& text);
-  // Item `index` (from 1) of the text split at the delimiter as a new
-  // string the caller deletes, or nil when there is no such item.
-  static WideString* WideString_PatchedGetItem(const WideString& text, const WideString& delimiter, int32 index);
 
  private:
   static const WideString fEmptyString;

@@ -17,6 +17,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
+#include "ZendrelListSplitter.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelUtilities, kZendrelUtilitiesImpl, kPlain);
 
@@ -47,6 +48,22 @@ void SecureZero(void* p, size_t n) {
 }
 
 UTF16TextChar FirstUnit(const WideString& s) { return s.IsEmpty() ? UTF16TextChar(0) : s[0]; }
+
+// Narrows units [start, start + length) of `text` by the spaces at both ends.
+void TrimSpaces(const UTF16TextChar* text, int32& start, int32& length) {
+  while (length > 0 && text[start] == kSpace) {
+    ++start;
+    --length;
+  }
+  while (length > 0 && text[start + length - 1] == kSpace) --length;
+}
+
+// The index of the first `unit` among units [from, end) of `text`, or -1.
+int32 FindUnit(const UTF16TextChar* text, int32 from, int32 end, UTF16TextChar unit) {
+  for (int32 i = from; i < end; ++i)
+    if (text[i] == unit) return i;
+  return -1;
+}
 
 // The encoder of the running host, or nil.
 InterfacePtr<IAsciiEncoder> QueryEncoder() {
@@ -97,11 +114,9 @@ BLOWFISH_CTX* ZendrelUtilities::GetBlowFishBlock() const { return &fBlowfish; }
 
 WideString ZendrelUtilities::Trim(const WideString& text) const {
   try {
-    int32 first = 0;
-    int32 last = text.Length();
-    while (first < last && text[first] == kSpace) ++first;
-    while (last > first && text[last - 1] == kSpace) --last;
-    return text.Substring(first, last - first);
+    int32 start = 0, length = text.Length();
+    TrimSpaces(text.GrabUTF16Buffer(), start, length);
+    return text.Substring(start, length);
   } catch (const std::bad_alloc&) {
     return WideString();
   }
@@ -109,13 +124,11 @@ WideString ZendrelUtilities::Trim(const WideString& text) const {
 
 void ZendrelUtilities::DelimitedListToList(const WideString& list, K2Vector<WideString>& items) const {
   items.clear();
-  int32 remaining = list.Length();
-  for (int32 i = 1; remaining > 0; ++i) {
-    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(list, fListDelimiter, i));
-    if (!item) break;
-    WideString trimmed = Trim(*item);
-    if (!trimmed.IsEmpty()) items.push_back(trimmed);
-    remaining -= item->Length() + fListDelimiter.Length();
+  const UTF16TextChar* units = list.GrabUTF16Buffer();
+  ZendrelListSplitter splitter(list, fListDelimiter);
+  for (int32 start = 0, length = 0; splitter.Next(start, length);) {
+    TrimSpaces(units, start, length);
+    if (length > 0) items.push_back(WideString(units + start, length));
   }
 }
 
@@ -142,13 +155,16 @@ bool16 ZendrelUtilities::IsStringEqual(WideString a, WideString b, int16 flag1, 
 // Wildcards
 
 bool16 ZendrelUtilities::WildCardMatch(const WideString& pattern, const WideString& text) const {
+  return MatchPattern(pattern.GrabUTF16Buffer(), pattern.Length(), text);
+}
+
+bool16 ZendrelUtilities::MatchPattern(const UTF16TextChar* pattern, int32 length, const WideString& text) const {
   // A leading run of "!" negates once per "!": an even run means the pattern
   // without it. Counting instead of recursing keeps long runs cheap.
   const UTF16TextChar notUnit = FirstUnit(fWildCardNot);
   int32 nots = 0;
-  while (nots < pattern.Length() && pattern[nots] == notUnit) ++nots;
-  const UTF16TextChar* p = pattern.GrabUTF16Buffer() + nots;
-  bool16 matched = WildCardMatch(p, pattern.Length() - nots, text.GrabUTF16Buffer(), text.Length());
+  while (nots < length && pattern[nots] == notUnit) ++nots;
+  bool16 matched = WildCardMatch(pattern + nots, length - nots, text.GrabUTF16Buffer(), text.Length());
   return (nots % 2 == 1) ? !matched : matched;
 }
 
@@ -187,14 +203,12 @@ bool16 ZendrelUtilities::WildCardMatch(const UTF16TextChar* pattern, int32 patte
 bool16 ZendrelUtilities::WildCardListMatch(const WideString& patternList, const WideString& text) const {
   if (patternList == fWildCardMatchAll) return kTrue;
   if (patternList.IsEmpty()) return kFalse;
+  const UTF16TextChar* units = patternList.GrabUTF16Buffer();
   bool16 matched = kFalse;
-  int32 remaining = patternList.Length();
-  for (int32 i = 1; !matched && remaining > 0; ++i) {
-    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(patternList, fListDelimiter, i));
-    if (!item) break;
-    WideString trimmed = Trim(*item);
-    if (!trimmed.IsEmpty()) matched = WildCardMatch(trimmed, text);
-    remaining -= item->Length() + fListDelimiter.Length();
+  ZendrelListSplitter splitter(patternList, fListDelimiter);
+  for (int32 start = 0, length = 0; !matched && splitter.Next(start, length);) {
+    TrimSpaces(units, start, length);
+    if (length > 0) matched = MatchPattern(units + start, length, text);
   }
   return matched;
 }
@@ -207,38 +221,49 @@ bool16 ZendrelUtilities::WildCardEventFilterMatch(const WideString& filter, cons
   const UTF16TextChar open = FirstUnit(fOpenParenthesis);
   const UTF16TextChar close = FirstUnit(fCloseParenthesis);
   const UTF16TextChar dash = FirstUnit(fEventDash);
+  const UTF16TextChar* units = filter.GrabUTF16Buffer();
 
   bool16 matched = kFalse;
-  WideString accumulator;
-  for (int32 i = 1; !matched; ++i) {
-    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(filter, fListDelimiter, i));
-    if (!item) break;
-    if (!accumulator.IsEmpty()) accumulator.Append(fListDelimiter);
-    accumulator.Append(*item);
+  // The items gathered into one entry so far are units [gathered, end of the
+  // last item) of the filter: each is joined on with the delimiter it was
+  // split at, so they stand there in one piece. -1: nothing gathered.
+  int32 gathered = -1;
+  // The first "(" of the gathered units, or -1. Only the units an item adds
+  // are searched, so gathering a long argument stays linear.
+  int32 openAt = -1;
+  ZendrelListSplitter splitter(filter, fListDelimiter);
+  for (int32 start = 0, length = 0; !matched && splitter.Next(start, length);) {
+    const int32 added = gathered < 0 ? start : start - fListDelimiter.Length();
+    if (gathered < 0) gathered = start;
+    const int32 end = start + length;
     // An argument may hold commas: gather items until its ")" has come.
-    int32 openAt = accumulator.IndexOf(open);
-    if (openAt >= 0 && accumulator.IndexOf(close, openAt + 1) < 0) continue;
+    if (openAt < 0) openAt = FindUnit(units, added, end, open);
+    if (openAt >= 0 && FindUnit(units, std::max(openAt + 1, added), end, close) < 0) continue;
 
-    WideString entry = Trim(accumulator);
-    accumulator.clear();
-    if (entry.IsEmpty()) continue;
-    WideString argument;
-    bool hasArgument = false;
-    openAt = entry.IndexOf(open);
-    if (openAt >= 0) {
-      int32 closeAt = entry.IndexOf(close, openAt + 1);
+    int32 entry = gathered, entryLength = end - gathered;
+    gathered = -1;
+    openAt = -1;
+    TrimSpaces(units, entry, entryLength);
+    if (entryLength == 0) continue;
+    const int32 entryEnd = entry + entryLength;
+    int32 pattern = entry, patternLength = entryLength;
+    int32 argument = 0, argumentLength = -1;  // -1: no argument
+    const int32 entryOpen = FindUnit(units, entry, entryEnd, open);
+    if (entryOpen >= 0) {
+      const int32 closeAt = FindUnit(units, entryOpen + 1, entryEnd, close);
       if (closeAt >= 0) {
-        argument = entry.Substring(openAt + 1, closeAt - openAt - 1);
-        hasArgument = true;
-        entry = Trim(entry.Substring(0, openAt));
+        argument = entryOpen + 1;
+        argumentLength = closeAt - argument;
+        patternLength = entryOpen - entry;
+        TrimSpaces(units, pattern, patternLength);
       }
     }
     if (stripDash != 0) {
-      int32 dashAt = entry.IndexOf(dash);
-      if (dashAt >= 0) entry = entry.Substring(0, dashAt);
+      const int32 dashAt = FindUnit(units, pattern, pattern + patternLength, dash);
+      if (dashAt >= 0) patternLength = dashAt - pattern;
     }
-    matched = WildCardMatch(entry, eventCode);
-    if (matched && hasArgument && outArgument) *outArgument = argument;
+    matched = MatchPattern(units + pattern, patternLength, eventCode);
+    if (matched && argumentLength >= 0 && outArgument) *outArgument = WideString(units + argument, argumentLength);
   }
   return matched;
 }

@@ -83,6 +83,10 @@ class ZendrelUtilities : public CPMUnknown<IZendrelUtilities> {
   static void SetWordAllocator(WordAllocator allocator);
 
  private:
+  // WildCardMatch on units [pattern, pattern + length): the leading "!" run
+  // counted, the rest given to the raw matcher.
+  bool16 MatchPattern(const UTF16TextChar* pattern, int32 length, const WideString& text) const;
+
   WideString fListDelimiter;
   WideString fSubListDelimiter;
   WideString fVersionDelimiter;

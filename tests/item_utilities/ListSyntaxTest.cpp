@@ -101,16 +101,6 @@ TEST_F(ListSyntaxTest, HelperStringStatics) {
   PMString pm = ZendrelHelper::WideToPMString(W("key"));
   EXPECT_EQ(pm.GetTranslationState(), PMString::kDontTranslate);
   EXPECT_EQ(pm, PMString("key"));
-
-  const WideString list(W("a,,b"));
-  const char* items[] = {"a", "", "b"};
-  for (int32 i = 1; i <= 3; ++i) {
-    std::unique_ptr<WideString> item(ZendrelHelper::WideString_PatchedGetItem(list, W(","), i));
-    ASSERT_TRUE(item) << i;
-    EXPECT_EQ(*item, W(items[i - 1]));
-  }
-  EXPECT_EQ(std::unique_ptr<WideString>(ZendrelHelper::WideString_PatchedGetItem(list, W(","), 4)), nullptr);
-  EXPECT_EQ(std::unique_ptr<WideString>(ZendrelHelper::WideString_PatchedGetItem(list, W(","), 0)), nullptr);
 }
 
 }  // namespace

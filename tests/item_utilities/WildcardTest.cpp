@@ -1,5 +1,6 @@
 #include <chrono>
 #include <random>
+#include <string>
 
 #include "UtilitiesTestHost.h"
 #include "ZendrelUtilities.h"
@@ -159,6 +160,32 @@ TEST_F(WildcardTest, EventFilterMatch) {
     EXPECT_EQ(argument, W(c.argument)) << "'" << c.filter << "' vs '" << c.code << "'";
   }
   EXPECT_TRUE(fUtils->WildCardEventFilterMatch(W("menu(open)"), W("menu"), nullptr, 0));
+}
+
+// Lists of tens of thousands of items are walked once: time linear in the
+// list's length, also while an unclosed "(" gathers the rest of the filter.
+TEST_F(WildcardTest, LongListsAreWalkedInLinearTime) {
+  constexpr int kEntries = 30000;
+  std::string list;
+  for (int i = 0; i < kEntries; ++i) list += "other" + std::to_string(i) + ", ";
+  const WideString plain(list + "modified");
+  const WideString unclosed("menu(" + list + "modified");
+
+  const auto start = std::chrono::steady_clock::now();
+  WideString argument;
+  EXPECT_TRUE(fUtils->WildCardEventFilterMatch(plain, W("modified"), &argument, 0));
+  EXPECT_FALSE(fUtils->WildCardEventFilterMatch(plain, W("idle"), &argument, 1));
+  EXPECT_FALSE(fUtils->WildCardEventFilterMatch(unclosed, W("menu"), &argument, 0));
+  EXPECT_FALSE(fUtils->WildCardEventFilterMatch(unclosed, W("modified"), &argument, 0));
+  EXPECT_TRUE(fUtils->WildCardListMatch(plain, W("modified")));
+  EXPECT_FALSE(fUtils->WildCardListMatch(plain, W("idle")));
+  K2Vector<WideString> items;
+  fUtils->DelimitedListToList(plain, items);
+  EXPECT_EQ(items.size(), kEntries + 1);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // Generous enough for the sanitizer build; the item-by-item walks took
+  // tens of seconds.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 1000);
 }
 
 }  // namespace
