@@ -114,6 +114,11 @@ endfunction()
 # plug-in module, the app and the source tree through compile definitions.
 function(zz_add_tests v)
   string(TOLOWER ${v} lv)
+  # Programs the tests launch (one for both host versions).
+  if(NOT TARGET zz_record_args)
+    add_executable(zz_record_args ${CMAKE_SOURCE_DIR}/tests/helpers/RecordArgs.cpp)
+    target_compile_options(zz_record_args PRIVATE ${ZZ_WARNINGS})
+  endif()
   file(GLOB areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
   foreach(dir IN LISTS areas)
     if(NOT IS_DIRECTORY ${dir})
@@ -135,10 +140,11 @@ function(zz_add_tests v)
     target_compile_definitions(${t} PRIVATE
       ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ZZ_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime${v}>"
-      ZZ_APP_PATH="$<TARGET_FILE:zizizodo-${lv}>")
+      ZZ_APP_PATH="$<TARGET_FILE:zizizodo-${lv}>"
+      ZZ_RECORD_ARGS_PATH="$<TARGET_FILE:zz_record_args>")
     zz_link_whole_plugin(${t} ${v})
     target_link_libraries(${t} PRIVATE GTest::gtest_main GTest::gmock Threads::Threads)
-    add_dependencies(${t} ZendrelRuntime${v} zizizodo-${lv})
+    add_dependencies(${t} ZendrelRuntime${v} zizizodo-${lv} zz_record_args)
     add_test(NAME ${area}_${lv} COMMAND ${t})
     set_tests_properties(${area}_${lv} PROPERTIES LABELS "${v}")
   endforeach()

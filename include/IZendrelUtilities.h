@@ -40,6 +40,8 @@ class IZendrelUtilities : public IPMUnknown {
   virtual bool16 HexDecodeString(WideString& text) = 0;
   virtual bool16 HexEncodeString(WideString& text) = 0;
   virtual bool16 IsStringEqual(WideString a, WideString b, int16 flag1, int16 flag2) const = 0;
+  // Flag bits of LaunchWith.
+  enum : int32 { kLaunchAsync = 1, kLaunchDontBringToFront = 2, kLaunchModal = 4 };
   virtual int32 LaunchWith(const WideString& document, const WideString& application, int32 flags) const = 0;
   virtual void ListToDelimitedList(const K2Vector<WideString>& items, WideString& list) const = 0;
   virtual void ReadWriteEncryptedString(IPMStream* stream, WideString& text) const = 0;

@@ -52,14 +52,20 @@ class ZendrelUtilities : public CPMUnknown<IZendrelUtilities> {
   bool16 HexDecodeString(WideString& text) override;
   bool16 HexEncodeString(WideString& text) override;
   bool16 IsStringEqual(WideString a, WideString b, int16 flag1, int16 flag2) const override;
-  // Launching documents with applications comes with the launching feature;
-  // until then it launches nothing and answers a failure status.
+  // Opens a document with an application (either may be empty: the
+  // document opens with the default opener, the application starts without a
+  // document). Each is a POSIX path or a file URL; one that names nothing is
+  // left out. Answers 1 when nothing is left to launch, else the launch
+  // status (0 on success). Flags: kLaunchAsync, kLaunchDontBringToFront,
+  // kLaunchModal (the host stays locked until the launched application ends;
+  // only when the application was named and found among the processes).
   int32 LaunchWith(const WideString& document, const WideString& application, int32 flags) const override;
   void ListToDelimitedList(const K2Vector<WideString>& items, WideString& list) const override;
   void ReadWriteEncryptedString(IPMStream* stream, WideString& text) const override;
   void ReplaceChar(WideString& text, UTF32TextChar from, UTF32TextChar to) const override;
-  // Waiting comes with the launching feature and the host's wait service;
-  // until then it returns at once.
+  // Waits `seconds` (whole milliseconds) through the host's wait service,
+  // after one idle turn first when flag is set; without the service it
+  // returns at once.
   void Sleep(const PMReal& seconds, int16 flag) const override;
   WideString Trim(const WideString& text) const override;
   bool16 WildCardEventFilterMatch(const WideString& filter, const WideString& eventCode, WideString* outArgument,

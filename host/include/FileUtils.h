@@ -42,4 +42,15 @@ class FileUtils {
   // into 32 bits: dates before 1970 give 0, dates after 2106 the largest
   // value. A missing file gives 0.
   static uint32 GetModificationDate(const IDFile& file);
+
+  // The file a file URL names: "file://" followed by an empty host or
+  // "localhost" and an absolute path, whose %XX escapes are decoded (so a
+  // path may hold any byte but NUL). The path is taken as it is, without
+  // resolving "." or "..". Fails (kFalse, `file` unchanged) for anything else:
+  // another scheme or host, a relative path, a broken or NUL escape.
+  static bool16 FileURLToSysFile(const WideString& url, IDFile& file);
+
+  // Both name the same file: the same file-system object when both exist,
+  // otherwise the same path once resolved as ResolvePath does.
+  static bool16 IsEqual(const IDFile& a, const IDFile& b);
 };

@@ -93,3 +93,53 @@ uint32 FileUtils::GetModificationDate(const IDFile& file) {
   if (seconds >= static_cast<long long>(std::numeric_limits<uint32>::max())) return std::numeric_limits<uint32>::max();
   return static_cast<uint32>(seconds);
 }
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+bool16 FileUtils::FileURLToSysFile(const WideString& url, IDFile& file) {
+  const std::string text = url.GetUTF8String();
+  const std::string scheme = "file://";
+  if (text.compare(0, scheme.size(), scheme) != 0) return kFalse;
+  std::string rest = text.substr(scheme.size());
+  const std::string localhost = "localhost";
+  if (rest.compare(0, localhost.size(), localhost) == 0 && rest.size() > localhost.size() &&
+      rest[localhost.size()] == '/')
+    rest.erase(0, localhost.size());
+  if (rest.empty() || rest[0] != '/') return kFalse;
+  std::string path;
+  path.reserve(rest.size());
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] != '%') {
+      path += rest[i];
+      continue;
+    }
+    if (i + 2 >= rest.size()) return kFalse;
+    const int high = HexValue(rest[i + 1]);
+    const int low = HexValue(rest[i + 2]);
+    if (high < 0 || low < 0 || (high == 0 && low == 0)) return kFalse;
+    path += char(high * 16 + low);
+    i += 2;
+  }
+  file = IDFile(path);
+  return kTrue;
+}
+
+bool16 FileUtils::IsEqual(const IDFile& a, const IDFile& b) {
+  if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() && b.IsEmpty() ? kTrue : kFalse;
+  struct stat sa {};
+  struct stat sb {};
+  const bool hasA = ::stat(a.GetPath().c_str(), &sa) == 0;
+  const bool hasB = ::stat(b.GetPath().c_str(), &sb) == 0;
+  if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino ? kTrue : kFalse;
+  if (hasA != hasB) return kFalse;
+  return ResolvePath(a.GetPath()) == ResolvePath(b.GetPath()) ? kTrue : kFalse;
+}
