@@ -224,6 +224,44 @@ constexpr ScriptID kZendrelMouseXPosPropertyScriptID = ZZ_FOURCC("ZDmx");
 constexpr ScriptID kZendrelMouseYPosPropertyScriptID = ZZ_FOURCC("ZDmy");
 constexpr ScriptID kZendrelModifierKeysPropertyScriptID = ZZ_FOURCC("ZDmk");
 
+// Script IDs of the plug-in's scripting methods and of their parameters.
+constexpr ScriptID kZendrelCallExtensionMethodScriptID = ZZ_FOURCC("ZDCe");
+constexpr ScriptID kZendrelCreateProgressBarMethodScriptID = ZZ_FOURCC("ZDCp");
+constexpr ScriptID kZendrelDataStoreGetMethodScriptID = ZZ_FOURCC("ZDGd");
+constexpr ScriptID kZendrelHandleScriptEventMethodScriptID = ZZ_FOURCC("ZDHe");
+constexpr ScriptID kZendrelGetLoadedScriptedPluginsMethodScriptID = ZZ_FOURCC("ZDLP");
+constexpr ScriptID kZendrelLaunchWithMethodScriptID = ZZ_FOURCC("ZDLW");
+constexpr ScriptID kZendrelLabeledPageItemsMethodScriptID = ZZ_FOURCC("ZDLp");
+constexpr ScriptID kZendrelRegisterMenuItemMethodScriptID = ZZ_FOURCC("ZDRM");
+constexpr ScriptID kZendrelDataStoreSetMethodScriptID = ZZ_FOURCC("ZDSd");
+constexpr ScriptID kZendrelSaveToScriptedPluginMethodScriptID = ZZ_FOURCC("ZDSn");
+constexpr ScriptID kZendrelSetProgressMethodScriptID = ZZ_FOURCC("ZDSp");
+
+constexpr ScriptID kZendrelExtensionIDParamScriptID = ZZ_FOURCC("ZDEI");
+constexpr ScriptID kZendrelArgument1ParamScriptID = ZZ_FOURCC("ZDE1");
+constexpr ScriptID kZendrelArgument2ParamScriptID = ZZ_FOURCC("ZDE2");
+constexpr ScriptID kZendrelArgument3ParamScriptID = ZZ_FOURCC("ZDE3");
+constexpr ScriptID kZendrelArgument4ParamScriptID = ZZ_FOURCC("ZDE4");
+constexpr ScriptID kZendrelArgument5ParamScriptID = ZZ_FOURCC("ZDE5");
+constexpr ScriptID kZendrelProgressTitleParamScriptID = ZZ_FOURCC("ZDPT");
+constexpr ScriptID kZendrelProgressStartParamScriptID = ZZ_FOURCC("ZDPS");
+constexpr ScriptID kZendrelProgressEndParamScriptID = ZZ_FOURCC("ZDPE");
+constexpr ScriptID kZendrelProgressBarFlagParamScriptID = ZZ_FOURCC("ZDWC");
+constexpr ScriptID kZendrelProgressParamScriptID = ZZ_FOURCC("ZDPG");
+constexpr ScriptID kZendrelDataKeyParamScriptID = ZZ_FOURCC("ZDdK");
+constexpr ScriptID kZendrelTemporaryParamScriptID = ZZ_FOURCC("ZDuT");
+constexpr ScriptID kZendrelDataValueParamScriptID = ZZ_FOURCC("ZDdV");
+constexpr ScriptID kZendrelEventCodeParamScriptID = ZZ_FOURCC("ZDeC");
+constexpr ScriptID kZendrelEventDataParamScriptID = ZZ_FOURCC("ZDeD");
+constexpr ScriptID kZendrelScriptTagParamScriptID = ZZ_FOURCC("ZDsT");
+constexpr ScriptID kZendrelScopeParamScriptID = ZZ_FOURCC("ZDsP");
+constexpr ScriptID kZendrelFilePathParamScriptID = ZZ_FOURCC("ZDfp");
+constexpr ScriptID kZendrelApplicationPathParamScriptID = ZZ_FOURCC("ZDap");
+constexpr ScriptID kZendrelLaunchModeParamScriptID = ZZ_FOURCC("ZDas");
+constexpr ScriptID kZendrelMenuNameParamScriptID = ZZ_FOURCC("ZDeN");
+constexpr ScriptID kZendrelPluginNameParamScriptID = ZZ_FOURCC("ZDpN");
+constexpr ScriptID kZendrelCompressParamScriptID = ZZ_FOURCC("ZDcp");
+
 // ---------------------------------------------------------------------------
 // Translatable string keys. Texts are in the plug-in's string tables.
 

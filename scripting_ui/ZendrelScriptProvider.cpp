@@ -44,9 +44,47 @@ ZendrelScriptProvider::ZendrelScriptProvider(IPMUnknown* boss) : CScriptProvider
 // Dispatch
 
 ErrorCode ZendrelScriptProvider::HandleEvent(ScriptID methodID, IScriptEventData* request, IScript* target) {
-  // The plug-in's methods are not served by this provider yet: every call
-  // reaches the host's base, which reports it as not handled.
-  return MapStatus(CScriptProvider::HandleEvent(methodID, request, target));
+  if (!request || !target) return MapStatus(CScriptProvider::HandleEvent(methodID, request, target));
+  ErrorCode e = kSuccess;
+  switch (methodID) {
+    case kZendrelCallExtensionMethodScriptID:
+      e = CallExtension(request, target);
+      break;
+    case kZendrelCreateProgressBarMethodScriptID:
+      e = CreateProgressBar(request, target);
+      break;
+    case kZendrelDataStoreGetMethodScriptID:
+      e = DataStoreGet(request, target);
+      break;
+    case kZendrelHandleScriptEventMethodScriptID:
+      e = HandleScriptEvent(request, target);
+      break;
+    case kZendrelGetLoadedScriptedPluginsMethodScriptID:
+      e = GetLoadedScriptedPlugins(request, target);
+      break;
+    case kZendrelLaunchWithMethodScriptID:
+      e = LaunchWith(request, target);
+      break;
+    case kZendrelLabeledPageItemsMethodScriptID:
+      e = LabeledPageItems(request, target);
+      break;
+    case kZendrelRegisterMenuItemMethodScriptID:
+      e = RegisterMenuItem(request, target);
+      break;
+    case kZendrelDataStoreSetMethodScriptID:
+      e = DataStoreSet(request, target);
+      break;
+    case kZendrelSaveToScriptedPluginMethodScriptID:
+      e = SaveToScriptedPlugin(request, target);
+      break;
+    case kZendrelSetProgressMethodScriptID:
+      e = SetProgress(request, target);
+      break;
+    default:
+      e = CScriptProvider::HandleEvent(methodID, request, target);
+      break;
+  }
+  return MapStatus(e);
 }
 
 ErrorCode ZendrelScriptProvider::AccessProperty(ScriptID propertyID, IScriptEventData* request, IScript* target) {

@@ -72,6 +72,20 @@ class ZENDREL_LOCAL ZendrelScriptProvider : public CScriptProvider {
   ErrorCode AccessZendrelMouseYPosProperty(IScriptEventData* request, IScript* target);
   ErrorCode AccessZendrelModifierKeysProperty(IScriptEventData* request, IScript* target);
 
+  // The methods (in ZendrelScriptProviderMethods.cpp). Each reads its
+  // parameters in declared order and stops at the first that cannot be read.
+  ErrorCode CallExtension(IScriptEventData* request, IScript* target);
+  ErrorCode CreateProgressBar(IScriptEventData* request, IScript* target);
+  ErrorCode DataStoreGet(IScriptEventData* request, IScript* target);
+  ErrorCode DataStoreSet(IScriptEventData* request, IScript* target);
+  ErrorCode HandleScriptEvent(IScriptEventData* request, IScript* target);
+  ErrorCode GetLoadedScriptedPlugins(IScriptEventData* request, IScript* target);
+  ErrorCode LabeledPageItems(IScriptEventData* request, IScript* target);
+  ErrorCode LaunchWith(IScriptEventData* request, IScript* target);
+  ErrorCode RegisterMenuItem(IScriptEventData* request, IScript* target);
+  ErrorCode SaveToScriptedPlugin(IScriptEventData* request, IScript* target);
+  ErrorCode SetProgress(IScriptEventData* request, IScript* target);
+
   using StringGetter = void (*)(const UIDList&, WideString&, int16&);
   using StringIssuer = ErrorCode (*)(const UIDList&, const WideString&);
   using FlagGetter = void (*)(const UIDList&, int16&, int16&);

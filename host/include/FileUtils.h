@@ -32,6 +32,8 @@ class FileUtils {
   // An empty path gives an empty identity.
   static IDFile ResolvePath(const std::string& path);
   static IDFile ResolvePath(const WideString& path);
+  // The file a POSIX path names; on this host the same as ResolvePath.
+  static IDFile PosixPathToSysFile(const WideString& path) { return ResolvePath(path); }
 
   // Something (a file or a folder) exists under the identity's path.
   static bool16 DoesFileExist(const IDFile& file);
