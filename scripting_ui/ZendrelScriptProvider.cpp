@@ -74,9 +74,6 @@ ErrorCode ZendrelScriptProvider::HandleEvent(ScriptID methodID, IScriptEventData
     case kZendrelDataStoreSetMethodScriptID:
       e = DataStoreSet(request, target);
       break;
-    case kZendrelSaveToScriptedPluginMethodScriptID:
-      e = SaveToScriptedPlugin(request, target);
-      break;
     case kZendrelSetProgressMethodScriptID:
       e = SetProgress(request, target);
       break;

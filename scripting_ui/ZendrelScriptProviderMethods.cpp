@@ -24,7 +24,6 @@
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
 #include "ZendrelScriptProvider.h"
-#include "ZendrelScriptedPluginCollectionHelper.h"
 
 namespace {
 
@@ -321,7 +320,7 @@ ErrorCode ZendrelScriptProvider::LabeledPageItems(IScriptEventData* request, ISc
 }
 
 // ---------------------------------------------------------------------------
-// Launching, menus, scripted plug-ins
+// Launching and menus
 
 ErrorCode ZendrelScriptProvider::LaunchWith(IScriptEventData* request, IScript*) {
   WideString filePath;
@@ -359,16 +358,4 @@ ErrorCode ZendrelScriptProvider::RegisterMenuItem(IScriptEventData* request, ISc
   command->SetItemList(workspace);
   CmdUtils::ProcessCommand(command);
   return kSuccess;
-}
-
-ErrorCode ZendrelScriptProvider::SaveToScriptedPlugin(IScriptEventData* request, IScript* target) {
-  if (!ZendrelHelper::HasAccessibleZendrelData(ItemList(target))) return kSuccess;
-  WideString name;
-  int16 compress = 0;
-  ErrorCode e = GetWideString(name, kZendrelPluginNameParamScriptID, request, 1, WideString());
-  if (e == kSuccess) e = GetBoolean(compress, kZendrelCompressParamScriptID, request, 0, 0);
-  if (e != kSuccess) return e;
-  InterfacePtr<IZendrelData> record(target, IID_IZENDRELDATA);
-  if (!record) return kSuccess;
-  return ZendrelScriptedPluginCollectionHelper::SaveToScriptedPlugin(PMString(name), record, compress);
 }

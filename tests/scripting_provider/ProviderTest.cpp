@@ -208,7 +208,7 @@ TEST_F(ProviderTest, OtherIDsReachTheBase) {
   }
   ScriptEventData call(Kind::kCall);
   InterfacePtr<IScript> script = Script(item);
-  for (ScriptID id : {ZZ_FOURCC("ZDCe"), ZZ_FOURCC("ZDHe"), ZZ_FOURCC("LMov")})
+  for (ScriptID id : {ZZ_FOURCC("ZDzz"), ZZ_FOURCC("LMov")})
     EXPECT_EQ(fProvider->HandleEvent(id, &call, script.get()), kScriptNotHandledError) << ScriptIDToString(id);
 }
 

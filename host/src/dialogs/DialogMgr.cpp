@@ -3,6 +3,11 @@
 #include "HostIDs.h"
 #include "dialogs/DialogAreaIDs.h"
 #include "objects/HostContribution.h"
+#include "platform/WindowModel.h"
+
+bool16 DialogMgr::IsModalDialogOpen() const {
+  return (fModalDepth > 0 || WindowModel::Instance().ModalDepth() > 0) ? kTrue : kFalse;
+}
 
 void DialogMgr::BeginModal() { ++fModalDepth; }
 

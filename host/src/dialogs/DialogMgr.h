@@ -1,7 +1,8 @@
 // DialogMgr: the application's dialog manager (IDialogMgr on the application
-// boss). It counts the modal states that are open; the application is held
-// while the count is above zero. The count lives in memory only and goes with
-// the application.
+// boss). It counts the modal dialogs that are open; the application is held
+// while the count is above zero, and also while the window model is in an
+// application-modal state (a plug-in's lock of the user interface). The count
+// lives in memory only and goes with the application.
 #pragma once
 
 #include "CPMUnknown.h"
@@ -11,7 +12,7 @@ class DialogMgr : public CPMUnknown<IDialogMgr> {
  public:
   explicit DialogMgr(IPMUnknown* boss) : CPMUnknown<IDialogMgr>(boss) {}
 
-  bool16 IsModalDialogOpen() const override { return fModalDepth > 0 ? kTrue : kFalse; }
+  bool16 IsModalDialogOpen() const override;
   void BeginModal() override;
   void EndModal() override;
   int32 GetModalDepth() const override { return fModalDepth; }
