@@ -92,6 +92,12 @@ class ZendrelUtilities : public CPMUnknown<IZendrelUtilities> {
   // WildCardMatch on units [pattern, pattern + length): the leading "!" run
   // counted, the rest given to the raw matcher.
   bool16 MatchPattern(const UTF16TextChar* pattern, int32 length, const WideString& text) const;
+  // Narrows units [start, start + length) of `text` by the spaces at both
+  // ends (the list items' trim).
+  static void TrimSpaces(const UTF16TextChar* text, int32& start, int32& length);
+  // Keys the cipher context with the plug-in's key; wipes it.
+  void KeyCipher();
+  void WipeCipher();
 
   WideString fListDelimiter;
   WideString fSubListDelimiter;
