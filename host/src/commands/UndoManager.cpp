@@ -449,47 +449,33 @@ namespace {
 ICommand* FirstCommand(const std::vector<InterfacePtr<ICommand>>& cmds) { return cmds.empty() ? nil : cmds.front().get(); }
 }  // namespace
 
-ErrorCode UndoManager::Undo(IDataBase* db) {
+ErrorCode UndoManager::Undo(IDataBase* db) { return Replay(db, false); }
+
+ErrorCode UndoManager::Redo(IDataBase* db) { return Replay(db, true); }
+
+ErrorCode UndoManager::Replay(IDataBase* db, bool redo) {
   auto it = fHistories.find(db);
-  if (it == fHistories.end() || it->second.done.empty() || fUnit || fReplaying ||
-      fProcessor.GetProcessingDepth() > 0)
-    return kFailure;
+  if (it == fHistories.end() || fUnit || fReplaying || fProcessor.GetProcessingDepth() > 0) return kFailure;
+  // Undo takes the newest done step and files it as undone; redo the reverse.
+  auto& from = redo ? it->second.undone : it->second.done;
+  if (from.empty()) return kFailure;
   std::vector<InterfacePtr<ICommand>> cmds;
-  for (const Entry& e : it->second.done.back()->entries)
+  for (const Entry& e : from.back()->entries)
     if (e.kind == Kind::kCommand) cmds.push_back(e.cmd);
-  if (fProcessor.HoldsUndo(FirstCommand(cmds), false)) return kCommandHeldError;
-  std::unique_ptr<Step> step = std::move(it->second.done.back());
-  it->second.done.pop_back();
+  if (fProcessor.HoldsUndo(FirstCommand(cmds), redo)) return kCommandHeldError;
+  std::unique_ptr<Step> step = std::move(from.back());
+  from.pop_back();
   db->BeginTransaction();
-  UndoEntries(step->entries, 0, true);
+  if (redo)
+    RedoEntries(step->entries, true);
+  else
+    UndoEntries(step->entries, 0, true);
   db->EndTransaction();
   db->SetModified(kTrue);
   RefreshShadows();
   GlobalErrorState::Clear();
   it = fHistories.find(db);  // an observer may have let the database go
-  if (it != fHistories.end()) it->second.undone.push_back(std::move(step));
-  return kSuccess;
-}
-
-ErrorCode UndoManager::Redo(IDataBase* db) {
-  auto it = fHistories.find(db);
-  if (it == fHistories.end() || it->second.undone.empty() || fUnit || fReplaying ||
-      fProcessor.GetProcessingDepth() > 0)
-    return kFailure;
-  std::vector<InterfacePtr<ICommand>> cmds;
-  for (const Entry& e : it->second.undone.back()->entries)
-    if (e.kind == Kind::kCommand) cmds.push_back(e.cmd);
-  if (fProcessor.HoldsUndo(FirstCommand(cmds), true)) return kCommandHeldError;
-  std::unique_ptr<Step> step = std::move(it->second.undone.back());
-  it->second.undone.pop_back();
-  db->BeginTransaction();
-  RedoEntries(step->entries, true);
-  db->EndTransaction();
-  db->SetModified(kTrue);
-  RefreshShadows();
-  GlobalErrorState::Clear();
-  it = fHistories.find(db);
-  if (it != fHistories.end()) it->second.done.push_back(std::move(step));
+  if (it != fHistories.end()) (redo ? it->second.done : it->second.undone).push_back(std::move(step));
   return kSuccess;
 }
 

@@ -136,6 +136,8 @@ class UndoManager final : public IDirtySink, public IDatabaseObserver {
                            const std::vector<uchar>& bytes);
   static bool IsSnapshot(ImplBase* impl);
 
+  // Undo (redo false) or Redo of the newest step of `db`.
+  ErrorCode Replay(IDataBase* db, bool redo);
   void UndoEntries(std::vector<Entry>& entries, size_t from, bool notify);
   void RedoEntries(std::vector<Entry>& entries, bool notify);
   // Lets go of objects that only the dropped entries could bring back.
