@@ -39,9 +39,14 @@ void AppendUnique(UIDList& list, UID uid) {
   if (!list.Contains(uid)) list.Append(uid);
 }
 
+// From the back: the item changed is most often one of the last added (a
+// script labels each item it has just made).
 void RemoveIfPresent(UIDList& list, UID uid) {
-  const int32 at = list.Location(uid);
-  if (at >= 0) list.Remove(at);
+  for (int32 at = list.Length() - 1; at >= 0; --at)
+    if (list[at] == uid) {
+      list.Remove(at);
+      return;
+    }
 }
 
 // Where an object sits in the layout, as the scope tests compare it.
@@ -94,28 +99,26 @@ bool ZendrelRepository::ReadSubjectExpression(UID item, WideString& out) const {
 // ---------------------------------------------------------------------------
 // Table steps
 
-// A tag's list can hold only registered items, so the search for a
-// duplicate (linear in the list) is needed only for a registered one: a
-// document of many untagged items registers in linear time.
-void ZendrelRepository::AddItemToTag(UID item, const WideString& tag) {
-  const int32 at = FindLocationInSorted(fTaggedItems, tag);
-  if (at >= 0) {
-    UIDList& items = fTaggedItems[at].Value();
-    if (IsItemRegistered(item))
-      AppendUnique(items, item);
-    else
-      items.Append(item);
+// An item is in the list of its own tag only, so the search for a duplicate
+// (linear in the list) is needed only where the item may be listed already:
+// registering many items, or moving many to one tag, stays linear.
+void ZendrelRepository::AddItemToTag(UID item, const WideString& tag, bool mayBeListed) {
+  auto at = fTaggedItems.find(tag);
+  if (at == fTaggedItems.end()) {
+    fTaggedItems.emplace(tag, UIDList(DataBase(), item));
     return;
   }
-  InsertKeyValueInSorted(fTaggedItems, KeyValuePair<WideString, UIDList>(tag, UIDList(DataBase(), item)));
+  if (mayBeListed)
+    AppendUnique(at->second, item);
+  else
+    at->second.Append(item);
 }
 
 void ZendrelRepository::RemoveItemFromTag(UID item, const WideString& tag) {
-  const int32 at = FindLocationInSorted(fTaggedItems, tag);
-  if (at < 0) return;
-  UIDList& items = fTaggedItems[at].Value();
-  RemoveIfPresent(items, item);
-  if (items.IsEmpty()) fTaggedItems.erase(at);
+  auto at = fTaggedItems.find(tag);
+  if (at == fTaggedItems.end()) return;
+  RemoveIfPresent(at->second, item);
+  if (at->second.IsEmpty()) fTaggedItems.erase(at);
 }
 
 // The two link tables mirror each other, so whether a link exists is read
@@ -125,52 +128,45 @@ void ZendrelRepository::RemoveItemFromTag(UID item, const WideString& tag) {
 void ZendrelRepository::LinkObserver(UID observer, const UIDList& subjects) {
   UIDList added(DataBase());
   for (UID subject : subjects) {
-    const int32 at = FindLocationInSorted(fSubjectObservers, subject);
-    if (at >= 0) {
-      UIDList& observers = fSubjectObservers[at].Value();
-      if (observers.Contains(observer)) continue;
-      observers.Append(observer);
+    auto at = fSubjectObservers.find(subject);
+    if (at != fSubjectObservers.end()) {
+      if (at->second.Contains(observer)) continue;
+      at->second.Append(observer);
     } else {
-      InsertKeyValueInSorted(fSubjectObservers,
-                             KeyValuePair<UID, UIDList>(subject, UIDList(DataBase(), observer)));
+      fSubjectObservers.emplace(subject, UIDList(DataBase(), observer));
     }
     added.Append(subject);
   }
   if (added.IsEmpty()) return;  // no entry may hold an empty list
-  const int32 at = FindLocationInSorted(fObserverSubjects, observer);
-  if (at < 0) {
-    InsertKeyValueInSorted(fObserverSubjects, KeyValuePair<UID, UIDList>(observer, added));
+  auto at = fObserverSubjects.find(observer);
+  if (at == fObserverSubjects.end()) {
+    fObserverSubjects.emplace(observer, added);
     return;
   }
-  UIDList& linked = fObserverSubjects[at].Value();
-  for (UID subject : added) linked.Append(subject);
+  for (UID subject : added) at->second.Append(subject);
 }
 
 void ZendrelRepository::UnlinkObserver(UID observer, const UIDList& subjects) {
   for (UID subject : subjects) {
-    const int32 at = FindLocationInSorted(fSubjectObservers, subject);
-    if (at < 0) continue;
-    UIDList& observers = fSubjectObservers[at].Value();
-    RemoveIfPresent(observers, observer);
-    if (observers.IsEmpty()) fSubjectObservers.erase(at);
+    auto at = fSubjectObservers.find(subject);
+    if (at == fSubjectObservers.end()) continue;
+    RemoveIfPresent(at->second, observer);
+    if (at->second.IsEmpty()) fSubjectObservers.erase(at);
   }
-  const int32 at = FindLocationInSorted(fObserverSubjects, observer);
-  if (at < 0) return;
-  UIDList& linked = fObserverSubjects[at].Value();
-  for (UID subject : subjects) RemoveIfPresent(linked, subject);
-  if (linked.IsEmpty()) fObserverSubjects.erase(at);
+  auto at = fObserverSubjects.find(observer);
+  if (at == fObserverSubjects.end()) return;
+  for (UID subject : subjects) RemoveIfPresent(at->second, subject);
+  if (at->second.IsEmpty()) fObserverSubjects.erase(at);
 }
 
 UIDList& ZendrelRepository::GetObserverUIDList(const WideString& tag, bool create) {
   if (tag.IsEmpty()) return fUntaggedObservers;
-  const int32 at = FindLocationInSorted(fTagObservers, tag);
-  if (at < 0) {
+  auto at = fTagObservers.find(tag);
+  if (at == fTagObservers.end()) {
     if (!create) return fNoObservers;
-    const int32 made =
-        InsertKeyValueInSorted(fTagObservers, KeyValuePair<WideString, UIDList>(tag, UIDList(DataBase())));
-    return fTagObservers[made].Value();
+    return fTagObservers.emplace(tag, UIDList(DataBase())).first->second;
   }
-  if (!fTagObservers[at].Value().IsEmpty() || create) return fTagObservers[at].Value();
+  if (!at->second.IsEmpty() || create) return at->second;
   fTagObservers.erase(at);
   return fNoObservers;
 }
@@ -185,15 +181,13 @@ void ZendrelRepository::UpdateObserverTables(UID item, const WideString& oldTag,
   const UIDList itemList(db, item);
   // Linking and unlinking leave the expression table alone, so it is walked
   // in place.
-  for (int32 i = 0; i < fItemSubjectExpressions.size(); ++i) {
-    const UID observer = fItemSubjectExpressions[i].Key();
-    const WideString& expression = fItemSubjectExpressions[i].Value();
+  for (const auto& [observer, expression] : fItemSubjectExpressions) {
     const bool matchedOld = change != kItemAdded && Match(utils.get(), expression, oldTag);
     const bool matchesNew = change != kItemDeleted && Match(utils.get(), expression, newTag);
     if (matchedOld && !matchesNew) UnlinkObserver(observer, itemList);
     if (!matchedOld && matchesNew) LinkObserver(observer, itemList);
     if (matchedOld && (!matchesNew || oldTag != newTag)) {
-      if (FindLocationInSorted(fTaggedItems, oldTag) < 0) RemoveIfPresent(GetObserverUIDList(oldTag, false), observer);
+      if (!fTaggedItems.count(oldTag)) RemoveIfPresent(GetObserverUIDList(oldTag, false), observer);
     }
     if (matchesNew && !(matchedOld && oldTag == newTag)) AppendUnique(GetObserverUIDList(newTag, true), observer);
   }
@@ -221,25 +215,26 @@ void ZendrelRepository::ItemScriptTagChanged(const UID& item, ItemChange change)
     if (!ReadScriptTag(item, newTag)) return;
   }
   WideString oldTag;
-  const int32 at = FindLocationInSorted(fItemTags, item);
-  if ((change == kItemChanged || change == kItemDeleted) && at >= 0) oldTag = fItemTags[at].Value();
+  const auto at = fItemTags.find(item);
+  const bool known = at != fItemTags.end();
+  if ((change == kItemChanged || change == kItemDeleted) && known) oldTag = at->second;
 
   switch (change) {
     case kItemAdded:
-      AddItemToTag(item, newTag);
-      if (at < 0) InsertKeyValueInSorted(fItemTags, KeyValuePair<UID, WideString>(item, newTag));
+      AddItemToTag(item, newTag, known);
+      if (!known) fItemTags.emplace(item, newTag);
       UpdateObserverTables(item, newTag, newTag, kItemAdded);
       break;
     case kItemChanged:
-      if (at < 0 || newTag == oldTag) return;
+      if (!known || newTag == oldTag) return;
       RemoveItemFromTag(item, oldTag);
-      AddItemToTag(item, newTag);
-      fItemTags[at].SetValue(newTag);
+      AddItemToTag(item, newTag, false);  // it was in its old tag's list only
+      at->second = newTag;
       UpdateObserverTables(item, oldTag, newTag, kItemChanged);
       break;
     case kItemDeleted:
       RemoveItemFromTag(item, oldTag);
-      if (at >= 0) fItemTags.erase(at);
+      if (known) fItemTags.erase(at);
       UpdateObserverTables(item, oldTag, oldTag, kItemDeleted);
       break;
   }
@@ -254,15 +249,15 @@ void ZendrelRepository::ItemSubjectScriptTagExpressionChanged(const UID& item, I
     if (!ReadSubjectExpression(item, newExpr)) return;
   }
   WideString oldExpr;
-  const int32 at = FindLocationInSorted(fItemSubjectExpressions, item);
-  if (at >= 0) {
-    oldExpr = fItemSubjectExpressions[at].Value();
+  const auto at = fItemSubjectExpressions.find(item);
+  if (at != fItemSubjectExpressions.end()) {
+    oldExpr = at->second;
     if (!newExpr.IsEmpty())
-      fItemSubjectExpressions[at].SetValue(newExpr);
+      at->second = newExpr;
     else
       fItemSubjectExpressions.erase(at);
   } else if (!newExpr.IsEmpty()) {
-    InsertKeyValueInSorted(fItemSubjectExpressions, KeyValuePair<UID, WideString>(item, newExpr));
+    fItemSubjectExpressions.emplace(item, newExpr);
   }
   if (newExpr == oldExpr) return;
 
@@ -270,24 +265,22 @@ void ZendrelRepository::ItemSubjectScriptTagExpressionChanged(const UID& item, I
   InterfacePtr<IZendrelUtilities> utils(UtilsBoss::QueryUtils<IZendrelUtilities>());
   K2Vector<WideString> removedTags;
   K2Vector<WideString> addedTags;
-  for (const auto& entry : fTaggedItems) {
-    const bool matchedOld = Match(utils.get(), oldExpr, entry.Key());
-    const bool matchesNew = Match(utils.get(), newExpr, entry.Key());
-    if (matchedOld && !matchesNew) removedTags.push_back(entry.Key());
-    if (matchesNew && !matchedOld) addedTags.push_back(entry.Key());
+  for (const auto& [tag, items] : fTaggedItems) {
+    const bool matchedOld = Match(utils.get(), oldExpr, tag);
+    const bool matchesNew = Match(utils.get(), newExpr, tag);
+    if (matchedOld && !matchesNew) removedTags.push_back(tag);
+    if (matchesNew && !matchedOld) addedTags.push_back(tag);
   }
   for (const WideString& tag : removedTags) {
-    const int32 tagAt = FindLocationInSorted(fTaggedItems, tag);
-    if (tagAt >= 0) {
-      const UIDList subjects = fTaggedItems[tagAt].Value();
+    if (auto tagAt = fTaggedItems.find(tag); tagAt != fTaggedItems.end()) {
+      const UIDList subjects = tagAt->second;
       UnlinkObserver(item, subjects);
     }
     RemoveIfPresent(GetObserverUIDList(tag, false), item);
   }
   for (const WideString& tag : addedTags) {
-    const int32 tagAt = FindLocationInSorted(fTaggedItems, tag);
-    if (tagAt >= 0) {
-      const UIDList subjects = fTaggedItems[tagAt].Value();
+    if (auto tagAt = fTaggedItems.find(tag); tagAt != fTaggedItems.end()) {
+      const UIDList subjects = tagAt->second;
       LinkObserver(item, subjects);
     }
     AppendUnique(GetObserverUIDList(tag, true), item);
@@ -325,8 +318,8 @@ void ZendrelRepository::BroadcastEventID(int32 eventID, const WideString& suffix
   // Scheduling may run script-free bookkeeping that registers items, so the
   // walk goes over a copy of the registered items.
   K2Vector<UID> items;
-  items.reserve(fItemTags.size());
-  for (const auto& entry : fItemTags) items.push_back(entry.Key());
+  items.reserve(int32(fItemTags.size()));
+  for (const auto& entry : fItemTags) items.push_back(entry.first);
   for (UID item : items) monitor->ScheduleEvent(item, item, eventID, suffix, 0, kDefaultEventPriority);
 }
 
@@ -336,48 +329,48 @@ void ZendrelRepository::BroadcastEventID(int32 eventID, const WideString& suffix
 const UIDList& ZendrelRepository::GetObservers(const WideString& tag) { return GetObserverUIDList(tag, false); }
 
 const UIDList& ZendrelRepository::GetObservers(const UID& subject) const {
-  const int32 at = FindLocationInSorted(fSubjectObservers, subject);
-  return at < 0 ? fNoObservers : fSubjectObservers[at].Value();
+  const auto at = fSubjectObservers.find(subject);
+  return at == fSubjectObservers.end() ? fNoObservers : at->second;
 }
 
 bool16 ZendrelRepository::GetSubjectScriptTagExpression(const UID& item, WideString& expression) const {
-  const int32 at = FindLocationInSorted(fItemSubjectExpressions, item);
-  if (at < 0)
+  const auto at = fItemSubjectExpressions.find(item);
+  if (at == fItemSubjectExpressions.end())
     expression.Clear();
   else
-    expression = fItemSubjectExpressions[at].Value();
+    expression = at->second;
   return expression.IsEmpty() ? kFalse : kTrue;
 }
 
 const WideString& ZendrelRepository::GetScriptTag(const UID& item) const {
-  const int32 at = FindLocationInSorted(fItemTags, item);
-  return at < 0 ? ZendrelHelper::GetEmptyWideString() : fItemTags[at].Value();
+  const auto at = fItemTags.find(item);
+  return at == fItemTags.end() ? ZendrelHelper::GetEmptyWideString() : at->second;
 }
 
 bool16 ZendrelRepository::GetScriptTag(const UID& item, WideString& tag, int32& index) const {
-  const int32 at = FindLocationInSorted(fItemTags, item);
-  if (at < 0) {
+  const auto at = fItemTags.find(item);
+  if (at == fItemTags.end()) {
     tag.Clear();
     index = -1;
     return kFalse;
   }
-  tag = fItemTags[at].Value();
-  const int32 tagAt = FindLocationInSorted(fTaggedItems, tag);
-  index = tagAt < 0 ? -1 : fTaggedItems[tagAt].Value().Location(item);
+  tag = at->second;
+  const auto tagAt = fTaggedItems.find(tag);
+  index = tagAt == fTaggedItems.end() ? -1 : tagAt->second.Location(item);
   return kTrue;
 }
 
 bool16 ZendrelRepository::GetSubjects(const UID& observer, UIDList& subjects) const {
   subjects.Clear();
-  const int32 at = FindLocationInSorted(fObserverSubjects, observer);
-  if (at >= 0) subjects = fObserverSubjects[at].Value();
+  const auto at = fObserverSubjects.find(observer);
+  if (at != fObserverSubjects.end()) subjects = at->second;
   return subjects.IsEmpty() ? kFalse : kTrue;
 }
 
 bool16 ZendrelRepository::GetTaggedItems(const WideString& tag, UIDList& items) const {
   items.Clear();
-  const int32 at = FindLocationInSorted(fTaggedItems, tag);
-  if (at >= 0) items = fTaggedItems[at].Value();
+  const auto at = fTaggedItems.find(tag);
+  if (at != fTaggedItems.end()) items = at->second;
   return items.IsEmpty() ? kFalse : kTrue;
 }
 
@@ -386,9 +379,9 @@ bool16 ZendrelRepository::GetTaggedItems(const WideString& tag, UIDList& items) 
 UID ZendrelRepository::GetTaggedItemUID(const WideString& tag, int32 index) const {
   IDataBase* db = DataBase();
   if (!db) return kInvalidUID;
-  const int32 at = FindLocationInSorted(fTaggedItems, tag);
-  if (at < 0) return kInvalidUID;
-  const UIDList& items = fTaggedItems[at].Value();
+  const auto at = fTaggedItems.find(tag);
+  if (at == fTaggedItems.end()) return kInvalidUID;
+  const UIDList& items = at->second;
   if (index < 0 || index >= items.Length()) return kInvalidUID;
   const UID uid = items[index];
   InterfacePtr<IZendrelData> record = RecordOf(db, uid);
@@ -407,7 +400,7 @@ bool16 ZendrelRepository::HasMatchEmptyScriptTagObserver(int32 eventID) const {
 }
 
 bool16 ZendrelRepository::IsItemRegistered(const UID& item) const {
-  return FindLocationInSorted(fItemTags, item) >= 0 ? kTrue : kFalse;
+  return fItemTags.count(item) ? kTrue : kFalse;
 }
 
 // ---------------------------------------------------------------------------
@@ -449,10 +442,10 @@ bool16 ZendrelRepository::GetMatchingItems(const WideString& tagPattern, int32 s
     return eventCode.IsEmpty() || Match(utils.get(), record->GetEventFilter(), eventCode);
   };
 
-  for (const auto& entry : fTaggedItems) {
-    if (!Match(utils.get(), tagPattern, entry.Key())) continue;
+  for (const auto& [tag, tagged] : fTaggedItems) {
+    if (!Match(utils.get(), tagPattern, tag)) continue;
     // Copied: the record reads below must not see the list change under them.
-    const UIDList items = entry.Value();
+    const UIDList items = tagged;
     if (scopeFlags == 0) {
       if (eventCode.IsEmpty()) {
         for (UID uid : items) out.Append(uid);

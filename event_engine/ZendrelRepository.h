@@ -5,15 +5,18 @@
 //
 // The tables are never saved: the document's monitor fills them with
 // RebuildTables when the document opens and keeps them current as
-// notifications arrive. Every table is sorted by key and searched by binary
-// search; the lists handed out by reference point into the tables and stay
-// valid only until the tables next change. Main thread only, no locks.
+// notifications arrive. Every table is kept sorted by key (tags in code-unit
+// order, items by UID) in an ordered map, so that adding or removing a key
+// costs a logarithm of the table, not a shift of it; each list keeps the
+// order its entries came in. The lists handed out by reference point into the
+// tables and stay valid only until the tables next change. Main thread only,
+// no locks.
 #pragma once
+
+#include <map>
 
 #include "CPMUnknown.h"
 #include "IZendrelRepository.h"
-#include "K2Vector.h"
-#include "KeyValuePair.h"
 #include "UIDList.h"
 #include "WideString.h"
 
@@ -45,9 +48,9 @@ class ZendrelRepository : public CPMUnknown<IZendrelRepository> {
   bool16 IsItemRegistered(const UID& item) const override;
 
  private:
-  using TagTable = K2Vector<KeyValuePair<WideString, UIDList>>;
-  using UIDTextTable = K2Vector<KeyValuePair<UID, WideString>>;
-  using LinkTable = K2Vector<KeyValuePair<UID, UIDList>>;
+  using TagTable = std::map<WideString, UIDList>;
+  using UIDTextTable = std::map<UID, WideString>;
+  using LinkTable = std::map<UID, UIDList>;
 
   IDataBase* DataBase() const;
   // Reads the item's tag or expression through its scripting object's
@@ -55,7 +58,9 @@ class ZendrelRepository : public CPMUnknown<IZendrelRepository> {
   bool ReadScriptTag(UID item, WideString& out) const;
   bool ReadSubjectExpression(UID item, WideString& out) const;
 
-  void AddItemToTag(UID item, const WideString& tag);
+  // `mayBeListed`: the item may be in the tag's list already (else it is
+  // known not to be, and the list is not searched).
+  void AddItemToTag(UID item, const WideString& tag, bool mayBeListed);
   void RemoveItemFromTag(UID item, const WideString& tag);
   void LinkObserver(UID observer, const UIDList& subjects);
   void UnlinkObserver(UID observer, const UIDList& subjects);

@@ -1,5 +1,7 @@
 #include "ZendrelScriptHandler.h"
 
+#include <vector>
+
 #include "ErrorUtils.h"
 #include "IDataBase.h"
 #include "IScript.h"
@@ -41,6 +43,41 @@ InterfacePtr<IScriptManager> QueryJavaScriptManager(const InterfacePtr<IScriptUt
   if (!scriptUtils) return InterfacePtr<IScriptManager>();
   return InterfacePtr<IScriptManager>(scriptUtils->QueryScriptManager(kJavaScriptManagerBoss));
 }
+
+// Many items share a filter, and parsing one matches it against every event
+// word of the vocabulary. The outcomes of the last few filters parsed are
+// kept with the translator that gave the words, so that wiring a document of
+// many items with the same filter parses it once.
+class ParsedFilters {
+ public:
+  static ParsedFilters& Get() {
+    static ParsedFilters filters;
+    return filters;
+  }
+  const K2Vector<bool8>* Find(const IZendrelEventIDCodeTranslator* translator, const WideString& filter) const {
+    for (const Parsed& p : fParsed)
+      if (p.translator == translator && p.filter == filter) return &p.enabled;
+    return nil;
+  }
+  void Keep(const IZendrelEventIDCodeTranslator* translator, const WideString& filter,
+            const K2Vector<bool8>& enabled) {
+    if (fParsed.size() < kKept)
+      fParsed.push_back(Parsed{translator, filter, enabled});
+    else
+      fParsed[fNext] = Parsed{translator, filter, enabled};
+    fNext = (fNext + 1) % kKept;
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  struct Parsed {
+    const IZendrelEventIDCodeTranslator* translator;
+    WideString filter;
+    K2Vector<bool8> enabled;
+  };
+  std::vector<Parsed> fParsed;
+  size_t fNext = 0;  // the entry replaced next once all are in use
+};
 
 // Restores the current event on every way out of a run, exceptions included.
 class CurrentEventScope {
@@ -161,10 +198,16 @@ void ZendrelScriptHandler::ParseEventFilter() {
   if (filter.empty() || !utilities) return;
   InitializeTranslator();
   if (!fEventTranslator) return;
+  ParsedFilters& parsed = ParsedFilters::Get();
+  if (const K2Vector<bool8>* enabled = parsed.Find(fEventTranslator, filter)) {
+    fEventEnabled = *enabled;
+    return;
+  }
   for (int32 id = 0; id < kEventCount; ++id) {
     const WideString code = fEventTranslator->TranslateEventIDToCode(id);
     if (utilities->WildCardEventFilterMatch(filter, code, nil, kTrue)) SetEventEnabled(id, kTrue);
   }
+  parsed.Keep(fEventTranslator, filter, fEventEnabled);
 }
 
 bool16 ZendrelScriptHandler::MatchingEvent(const WideString& eventCode) const {
