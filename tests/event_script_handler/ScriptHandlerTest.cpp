@@ -147,6 +147,36 @@ TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
   if (!HasTranslator()) GTEST_SKIP() << "no event translator yet: filters other than * and empty not checked";
 }
 
+// Filters repeat across items and are parsed again and again, more of them
+// than the handler keeps parsed: each parse gives the flags of its own
+// filter, whatever was parsed before.
+TEST_F(ScriptHandlerTest, RepeatedFiltersKeepTheirOwnFlags) {
+  IZendrelEventIDCodeTranslator* translator = fHandler->GetTranslator();
+  ASSERT_TRUE(translator);
+  struct Case {
+    WideString filter;
+    std::vector<int32> enabled;
+  };
+  std::vector<Case> cases;
+  for (int32 id = 0; id < 12; ++id) {
+    WideString pair = translator->TranslateEventIDToCode(id);
+    pair.Append(",");
+    pair.Append(translator->TranslateEventIDToCode(id + 12));
+    cases.push_back({translator->TranslateEventIDToCode(id), {id}});
+    cases.push_back({pair, {id, id + 12}});
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (const Case& c : cases) {
+      fRecord->SetEventFilter(c.filter);
+      fHandler->ParseEventFilter();
+      for (int32 id = 0; id < kEventCount; ++id) {
+        const bool expected = std::find(c.enabled.begin(), c.enabled.end(), id) != c.enabled.end();
+        EXPECT_EQ(bool(fHandler->GetEventEnabled(id)), expected) << U(c.filter) << " id " << id << " round " << round;
+      }
+    }
+  }
+}
+
 TEST_F(ScriptHandlerTest, SetEventEnabledBounds) {
   fHandler->SetEventEnabled(-1, kTrue);
   EXPECT_FALSE(fHandler->GetEventEnabled(-1));
