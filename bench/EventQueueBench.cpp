@@ -280,9 +280,9 @@ void BM_QueueAlone(benchmark::State& state) {
       for (UID item : d->items)
         queue.Merge(queue.FindEqual(item, item, kEventModified, noSuffix), item, GlobalTime(++now),
                     kDefaultEventPriority);
-    while (InterfacePtr<IZendrelEventData> next = queue.NextToRun(true, now, true, live)) {
-      queue.BeginRun(next.get());
-      queue.EndRun(next.get());
+    while (const ZendrelEventQueue::Handle next = queue.NextToRun(true, now, true, live)) {
+      queue.BeginRun(next);
+      queue.EndRun(next);
     }
     queue.EndPass(true);
     events += int64_t(d->items.size()) * 11;

@@ -1,8 +1,25 @@
 #include "ZendrelEventQueue.h"
 
-#include <iterator>
+#include <algorithm>
 
-ZendrelEventQueue::ZendrelEventQueue() = default;
+namespace {
+
+// Once the lazily cleaned lists hold this many more references than live
+// ones (and twice as many), they are compacted.
+constexpr size_t kCompactSlack = 16;
+
+}  // namespace
+
+void ZendrelEventQueue::SortUnique(std::vector<Ref>& refs) {
+  std::sort(refs.begin(), refs.end(), [](const Ref& a, const Ref& b) {
+    return a.slot != b.slot ? a.slot < b.slot : a.generation < b.generation;
+  });
+  refs.erase(std::unique(refs.begin(), refs.end()), refs.end());
+}
+
+ZendrelEventQueue::ZendrelEventQueue() {
+  fHeaps[kReadyDue].largestFirst = true;
+}
 
 ZendrelEventQueue::~ZendrelEventQueue() = default;
 
@@ -13,224 +30,335 @@ size_t ZendrelEventQueue::MergeKeyHash::operator()(const MergeKey& k) const {
   return h;
 }
 
+size_t ZendrelEventQueue::SourceKeyHash::operator()(const SourceKey& k) const {
+  size_t h = std::hash<const void*>()(k.key);
+  h ^= (size_t(k.source) * 0x9E3779B97F4A7C15ull) + (h << 6) + (h >> 2);
+  return h;
+}
+
 void ZendrelEventQueue::Changed() {
   fViewValid = false;
   fView.clear();
 }
 
+ZendrelEventQueue::Entry* ZendrelEventQueue::Find(Ref ref) {
+  if (ref.slot >= fSlots.size()) return nullptr;
+  Entry& e = fSlots[ref.slot];
+  return e.seq != 0 && e.generation == ref.generation ? &e : nullptr;
+}
+
+const ZendrelEventQueue::Entry* ZendrelEventQueue::Find(Ref ref) const {
+  return const_cast<ZendrelEventQueue*>(this)->Find(ref);
+}
+
 // ---- indexes -----------------------------------------------------------
 
-void ZendrelEventQueue::IndexItem(UID item, Seq seq) { fByItem[item.Get()].insert(seq); }
+void ZendrelEventQueue::IndexItem(UID item, Ref ref) {
+  ItemIndex& index = fByItem[item.Get()];
+  index.refs.push_back(ref);
+  ++index.live;
+}
 
-void ZendrelEventQueue::UnindexItem(UID item, Seq seq) {
+void ZendrelEventQueue::UnindexItem(UID item) {
   auto it = fByItem.find(item.Get());
   if (it == fByItem.end()) return;
-  it->second.erase(seq);
-  if (it->second.empty()) fByItem.erase(it);
-}
-
-void ZendrelEventQueue::IndexSource(Seq seq, const MergeKey& key, UID source) {
-  fByKey[key].bySource[source.Get()].insert(seq);
-  IndexItem(source, seq);
-}
-
-void ZendrelEventQueue::UnindexSource(Seq seq, const MergeKey& key, UID source) {
-  auto bucket = fByKey.find(key);
-  if (bucket != fByKey.end()) {
-    auto it = bucket->second.bySource.find(source.Get());
-    if (it != bucket->second.bySource.end()) {
-      it->second.erase(seq);
-      if (it->second.empty()) bucket->second.bySource.erase(it);
-    }
+  ItemIndex& index = it->second;
+  if (--index.live == 0) {
+    fByItem.erase(it);
+    return;
   }
-  // The target may also be among the sources: it stays filed as the target.
-  const Entry& e = fQueue.at(seq);
-  if (source != e.data->GetTargetUID()) UnindexItem(source, seq);
+  if (index.refs.size() <= 2 * size_t(index.live) + kCompactSlack) return;
+  // Keeps one reference to each entry that still names the item.
+  std::vector<Ref> kept;
+  kept.reserve(index.live);
+  for (const Ref& ref : index.refs) {
+    const Entry* e = Find(ref);
+    if (e && (e->data->GetTargetUID() == item || e->data->GetSourceUIDList().Contains(item))) kept.push_back(ref);
+  }
+  SortUnique(kept);
+  index.refs.swap(kept);
 }
 
-void ZendrelEventQueue::FilePick(Seq seq, Entry& e) {
+void ZendrelEventQueue::IndexSource(Entry& e, UID source) {
+  std::vector<Ref>& list = fBySource[SourceKey{e.key, source.Get()}];
+  // Mostly appended last; a source merged into an older entry goes before
+  // the younger ones, keeping queue order.
+  auto at = list.end();
+  while (at != list.begin() && Find(*(at - 1))->seq > e.seq) --at;
+  list.insert(at, RefOf(e));
+  IndexItem(source, RefOf(e));
+}
+
+void ZendrelEventQueue::UnindexSource(Entry& e, UID source) {
+  auto it = fBySource.find(SourceKey{e.key, source.Get()});
+  if (it != fBySource.end()) {
+    std::vector<Ref>& list = it->second;
+    auto at = std::find(list.begin(), list.end(), RefOf(e));
+    if (at != list.end()) list.erase(at);
+    if (list.empty()) fBySource.erase(it);
+  }
+  UnindexItem(source);
+}
+
+// ---- pick heaps --------------------------------------------------------
+
+bool ZendrelEventQueue::Heap::Before(const Filing& a, const Filing& b) const {
+  if (a.order != b.order) return largestFirst ? a.order > b.order : a.order < b.order;
+  return largestFirst ? a.seq > b.seq : a.seq < b.seq;
+}
+
+void ZendrelEventQueue::Push(HeapKind kind, const Entry& e) {
+  Heap& heap = fHeaps[kind];
+  const bool pick = kind == kReadyPick || kind == kWaitingPick;
+  heap.items.push_back(Filing{pick ? -int64(e.priority) : int64(e.due), e.seq, RefOf(e)});
+  std::push_heap(heap.items.begin(), heap.items.end(),
+                 [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
+}
+
+bool ZendrelEventQueue::Holds(HeapKind kind, const Filing& f) const {
+  const Entry* e = Find(f.ref);
+  if (!e || !e->pickable || e->ready != (kind == kReadyPick || kind == kReadyDue)) return false;
+  const bool pick = kind == kReadyPick || kind == kWaitingPick;
+  return pick ? f.order == -int64(e->priority) : f.order == int64(e->due);
+}
+
+void ZendrelEventQueue::Pop(HeapKind kind) {
+  Heap& heap = fHeaps[kind];
+  std::pop_heap(heap.items.begin(), heap.items.end(),
+                [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
+  heap.items.pop_back();
+}
+
+const ZendrelEventQueue::Filing* ZendrelEventQueue::Top(HeapKind kind) {
+  Heap& heap = fHeaps[kind];
+  while (!heap.items.empty() && !Holds(kind, heap.items.front())) Pop(kind);
+  return heap.items.empty() ? nullptr : &heap.items.front();
+}
+
+void ZendrelEventQueue::CompactHeaps() {
+  size_t filings = 0;
+  for (const Heap& heap : fHeaps) filings += heap.items.size();
+  const size_t live = 2 * (fPickable[0] + fPickable[1]);
+  if (filings <= 2 * live + 4 * kCompactSlack) return;
+  for (int32 kind = 0; kind < kHeapCount; ++kind) {
+    Heap& heap = fHeaps[kind];
+    std::vector<Filing> kept;
+    kept.reserve(heap.items.size() / 2);
+    for (const Filing& f : heap.items)
+      if (Holds(HeapKind(kind), f)) kept.push_back(f);
+    // A filing made twice with the same values holds twice: keep one.
+    std::sort(kept.begin(), kept.end(), [](const Filing& a, const Filing& b) {
+      return a.ref.slot != b.ref.slot ? a.ref.slot < b.ref.slot : a.ref.generation < b.ref.generation;
+    });
+    kept.erase(std::unique(kept.begin(), kept.end(), [](const Filing& a, const Filing& b) { return a.ref == b.ref; }),
+               kept.end());
+    std::make_heap(kept.begin(), kept.end(), [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
+    heap.items.swap(kept);
+  }
+}
+
+void ZendrelEventQueue::FilePick(Entry& e) {
   e.pickable = true;
   e.priority = e.data->GetPriority();
   e.due = e.data->GetScheduledOnOrAfter().GetTicks();
   e.ready = e.due <= fReadyThrough;
-  auto [picks, dues] = Half(e.ready);
-  picks.insert(PickKey(-int64(e.priority), seq));
-  dues.insert(DueKey(e.due, seq));
+  ++fPickable[e.ready];
+  Push(e.ready ? kReadyPick : kWaitingPick, e);
+  Push(e.ready ? kReadyDue : kWaitingDue, e);
+  CompactHeaps();
 }
 
-void ZendrelEventQueue::UnfilePick(Seq seq, Entry& e) {
+void ZendrelEventQueue::UnfilePick(Entry& e) {
+  // The filings stay in the heaps and no longer hold.
   if (!e.pickable) return;
   e.pickable = false;
-  auto [picks, dues] = Half(e.ready);
-  picks.erase(PickKey(-int64(e.priority), seq));
-  dues.erase(DueKey(e.due, seq));
+  --fPickable[e.ready];
 }
 
-std::pair<std::set<ZendrelEventQueue::PickKey>&, std::set<ZendrelEventQueue::DueKey>&> ZendrelEventQueue::Half(
-    bool ready) {
-  if (ready) return {fReadyPick, fReadyDue};
-  return {fWaitingPick, fWaitingDue};
-}
-
-void ZendrelEventQueue::MarkStale(Seq seq, Entry& e) {
-  UnfilePick(seq, e);
+void ZendrelEventQueue::MarkStale(Entry& e) {
+  UnfilePick(e);
   e.data->SetStale(1);
-  fStaleToErase.push_back(seq);
+  fStaleToErase.push_back(RefOf(e));
 }
 
 void ZendrelEventQueue::MakeReadyThrough(uint64 now) {
   // Passes mostly read a later time than the one before; a nested pass reads
   // a later one than the pass it runs in, which then goes back to its own.
-  while (!fWaitingDue.empty() && fWaitingDue.begin()->first <= now) {
-    const Seq seq = fWaitingDue.begin()->second;
-    Entry& e = fQueue.at(seq);
-    fWaitingDue.erase(fWaitingDue.begin());
-    fWaitingPick.erase(PickKey(-int64(e.priority), seq));
-    fReadyPick.insert(PickKey(-int64(e.priority), seq));
-    fReadyDue.insert(DueKey(e.due, seq));
-    e.ready = true;
-  }
-  while (!fReadyDue.empty() && std::prev(fReadyDue.end())->first > now) {
-    const auto last = std::prev(fReadyDue.end());
-    const Seq seq = last->second;
-    Entry& e = fQueue.at(seq);
-    fReadyDue.erase(last);
-    fReadyPick.erase(PickKey(-int64(e.priority), seq));
-    fWaitingPick.insert(PickKey(-int64(e.priority), seq));
-    fWaitingDue.insert(DueKey(e.due, seq));
-    e.ready = false;
-  }
+  auto move = [this](HeapKind from, bool ready) {
+    Entry* e = Find(fHeaps[from].items.front().ref);
+    Pop(from);
+    --fPickable[e->ready];
+    e->ready = ready;
+    ++fPickable[e->ready];
+    Push(ready ? kReadyPick : kWaitingPick, *e);
+    Push(ready ? kReadyDue : kWaitingDue, *e);
+  };
+  for (const Filing* f = Top(kWaitingDue); f && uint64(f->order) <= now; f = Top(kWaitingDue)) move(kWaitingDue, true);
+  for (const Filing* f = Top(kReadyDue); f && uint64(f->order) > now; f = Top(kReadyDue)) move(kReadyDue, false);
   fReadyThrough = now;
+  CompactHeaps();
 }
 
-bool ZendrelEventQueue::NextCandidate(bool force, uint64 now, Seq* seq) {
-  const PickKey* best = nullptr;
+ZendrelEventQueue::Entry* ZendrelEventQueue::NextCandidate(bool force, uint64 now) {
+  const Filing* best = nullptr;
   if (force) {
     // Every entry is a candidate: the better of the two fronts.
-    if (!fReadyPick.empty()) best = &*fReadyPick.begin();
-    if (!fWaitingPick.empty() && (!best || *fWaitingPick.begin() < *best)) best = &*fWaitingPick.begin();
+    best = Top(kReadyPick);
+    const Filing* waiting = Top(kWaitingPick);
+    if (waiting && (!best || fHeaps[kWaitingPick].Before(*waiting, *best))) best = waiting;
   } else {
     MakeReadyThrough(now);
-    if (!fReadyPick.empty()) best = &*fReadyPick.begin();
+    best = Top(kReadyPick);
   }
   // A candidate needs a priority above -1, as the pick starts from there.
-  if (!best || -best->first < 0) return false;
-  *seq = best->second;
-  return true;
+  if (!best || -best->order < 0) return nullptr;
+  return Find(best->ref);
 }
 
 // ---- entries -----------------------------------------------------------
 
-ZendrelEventQueue::Seq ZendrelEventQueue::FindEqual(const UID& target, const UID& source, int32 eventID,
-                                                    const WideString& suffix) const {
-  auto bucket = fByKey.find(MergeKey{target.Get(), eventID, suffix.GetUnits()});
-  if (bucket == fByKey.end()) return 0;
-  const std::set<Seq>* seqs = &bucket->second.all;
-  if (source != kInvalidUID) {
-    auto it = bucket->second.bySource.find(source.Get());
-    if (it == bucket->second.bySource.end()) return 0;
-    seqs = &it->second;
-  }
-  return seqs->empty() ? 0 : *seqs->begin();
+ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const UID& source, int32 eventID,
+                                                       const WideString& suffix) const {
+  auto it = fByKey.find(MergeKey{target.Get(), eventID, suffix.GetUnits()});
+  if (it == fByKey.end() || it->second.all.empty()) return 0;
+  // The front of a key's list is always a live entry.
+  if (source == kInvalidUID) return HandleOf(it->second.all.front());
+  auto bySource = fBySource.find(SourceKey{&it->second, source.Get()});
+  if (bySource == fBySource.end() || bySource->second.empty()) return 0;
+  return HandleOf(bySource->second.front());
 }
 
 int32 ZendrelEventQueue::Location(const UID& target, const UID& source, int32 eventID,
                                   const WideString& suffix) const {
-  const Seq seq = FindEqual(target, source, eventID, suffix);
-  if (!seq) return -1;
-  return int32(std::distance(fQueue.begin(), fQueue.find(seq)));
+  const Entry* found = Find(RefOf(FindEqual(target, source, eventID, suffix)));
+  if (!found) return -1;
+  int32 before = 0;
+  for (const Entry& e : fSlots)
+    if (e.seq != 0 && e.seq < found->seq) ++before;
+  return before;
 }
 
-IZendrelEventData* ZendrelEventQueue::Record(Seq seq) const {
-  auto it = fQueue.find(seq);
-  return it == fQueue.end() ? nil : it->second.data.get();
+InterfacePtr<IZendrelEventData> ZendrelEventQueue::Record(Handle entry) const {
+  const Entry* e = Find(RefOf(entry));
+  return e ? e->data : InterfacePtr<IZendrelEventData>();
 }
 
-ZendrelEventQueue::Seq ZendrelEventQueue::Append(InterfacePtr<IZendrelEventData> record) {
-  const Seq seq = fNextSeq++;
-  Entry& e = fQueue[seq];
-  e.data = std::move(record);
-  e.key = MergeKey{e.data->GetTargetUID().Get(), e.data->GetEventID(), e.data->GetEventCodeSuffix().GetUnits()};
-  fSeqOfRecord[e.data.get()] = seq;
-  fByKey[e.key].all.insert(seq);
-  IndexItem(e.data->GetTargetUID(), seq);
-  for (UID source : e.data->GetSourceUIDList()) IndexSource(seq, e.key, source);
-  if (!e.data->GetStale()) FilePick(seq, e);
-  Changed();
-  return seq;
-}
-
-void ZendrelEventQueue::Merge(Seq seq, const UID& source, GlobalTime due, int32 priority) {
-  auto it = fQueue.find(seq);
-  if (it == fQueue.end()) return;
-  Entry& e = it->second;
-  IZendrelEventData* entry = e.data.get();
-  const bool pickable = e.pickable;
-  UnfilePick(seq, e);
-  const int32 sourcesBefore = entry->GetSourceUIDList().size();
-  entry->AddSourceUID(source);
-  if (entry->GetSourceUIDList().size() != sourcesBefore) IndexSource(seq, e.key, source);
-  if (due.GetTicks() >= entry->GetScheduledOnOrAfter().GetTicks()) entry->SetScheduledOnOrAfter(due);
-  if (priority > entry->GetPriority()) entry->SetPriority(priority);
-  entry->IncrementScheduledCount();
-  if (pickable) FilePick(seq, e);
-}
-
-void ZendrelEventQueue::Erase(Seq seq) {
-  auto it = fQueue.find(seq);
-  if (it == fQueue.end()) return;
-  Entry& e = it->second;
-  UnfilePick(seq, e);
-  for (UID source : e.data->GetSourceUIDList()) UnindexSource(seq, e.key, source);
-  UnindexItem(e.data->GetTargetUID(), seq);
-  auto bucket = fByKey.find(e.key);
-  if (bucket != fByKey.end()) {
-    bucket->second.all.erase(seq);
-    if (bucket->second.all.empty()) fByKey.erase(bucket);
+ZendrelEventQueue::Handle ZendrelEventQueue::Append(InterfacePtr<IZendrelEventData> record) {
+  uint32 slot = 0;
+  if (!fFreeSlots.empty()) {
+    slot = fFreeSlots.back();
+    fFreeSlots.pop_back();
+  } else {
+    slot = uint32(fSlots.size());
+    fSlots.emplace_back();
   }
-  fSeqOfRecord.erase(e.data.get());
+  Entry& e = fSlots[slot];
+  // Generations are never reused, not even after Clear: a handle kept
+  // across any change names its entry or nothing.
+  e.generation = fNextGeneration++;
+  if (fNextGeneration == 0) fNextGeneration = 1;
+  e.seq = fNextSeq++;
+  e.data = std::move(record);
+  const Ref ref = RefOf(e);
+  KeyIndex& key =
+      fByKey[MergeKey{e.data->GetTargetUID().Get(), e.data->GetEventID(), e.data->GetEventCodeSuffix().GetUnits()}];
+  key.all.push_back(ref);
+  ++key.live;
+  e.key = &key;
+  IndexItem(e.data->GetTargetUID(), ref);
+  for (UID source : e.data->GetSourceUIDList()) IndexSource(e, source);
+  ++fLive;
+  if (!e.data->GetStale()) FilePick(e);
+  Changed();
+  return HandleOf(ref);
+}
+
+void ZendrelEventQueue::Merge(Handle entry, const UID& source, GlobalTime due, int32 priority) {
+  Entry* e = Find(RefOf(entry));
+  if (!e) return;
+  IZendrelEventData* record = e->data.get();
+  const int32 sourcesBefore = record->GetSourceUIDList().size();
+  record->AddSourceUID(source);
+  if (record->GetSourceUIDList().size() != sourcesBefore) IndexSource(*e, source);
+  if (due.GetTicks() >= record->GetScheduledOnOrAfter().GetTicks()) record->SetScheduledOnOrAfter(due);
+  if (priority > record->GetPriority()) record->SetPriority(priority);
+  record->IncrementScheduledCount();
+  if (!e->pickable) return;
+  // Filed again under what changed; the old filings stop holding.
+  const int32 newPriority = record->GetPriority();
+  const uint64 newDue = record->GetScheduledOnOrAfter().GetTicks();
+  const bool newReady = newDue <= fReadyThrough;
+  const bool refilePick = newReady != e->ready || newPriority != e->priority;
+  const bool refileDue = newReady != e->ready || newDue != e->due;
+  --fPickable[e->ready];
+  e->ready = newReady;
+  ++fPickable[e->ready];
+  e->priority = newPriority;
+  e->due = newDue;
+  if (refilePick) Push(newReady ? kReadyPick : kWaitingPick, *e);
+  if (refileDue) Push(newReady ? kReadyDue : kWaitingDue, *e);
+  CompactHeaps();
+}
+
+void ZendrelEventQueue::Erase(Entry& e) {
+  UnfilePick(e);
+  for (UID source : e.data->GetSourceUIDList()) UnindexSource(e, source);
+  UnindexItem(e.data->GetTargetUID());
+  KeyIndex* key = e.key;
   // The record goes with the last reference, after the indexes let go of it.
   InterfacePtr<IZendrelEventData> keep = std::move(e.data);
-  fQueue.erase(it);
+  e.seq = 0;
+  e.key = nullptr;
+  fFreeSlots.push_back(uint32(&e - fSlots.data()));
+  --fLive;
+  if (--key->live == 0) {
+    fByKey.erase(MergeKey{keep->GetTargetUID().Get(), keep->GetEventID(), keep->GetEventCodeSuffix().GetUnits()});
+  } else {
+    while (!Find(key->all.front())) key->all.pop_front();
+    if (key->all.size() > 2 * size_t(key->live) + kCompactSlack)
+      key->all.erase(std::remove_if(key->all.begin(), key->all.end(), [this](const Ref& r) { return !Find(r); }),
+                     key->all.end());
+  }
   Changed();
 }
 
-void ZendrelEventQueue::EraseRecord(const IZendrelEventData* record) {
-  auto it = fSeqOfRecord.find(record);
-  if (it != fSeqOfRecord.end()) Erase(it->second);
+void ZendrelEventQueue::EndRun(Handle entry) {
+  if (Entry* e = Find(RefOf(entry))) Erase(*e);
 }
 
 void ZendrelEventQueue::Clear() {
   Changed();
-  fReadyPick.clear();
-  fReadyDue.clear();
-  fWaitingPick.clear();
-  fWaitingDue.clear();
+  for (Heap& heap : fHeaps) heap.items.clear();
+  fPickable[0] = fPickable[1] = 0;
+  fBySource.clear();
   fByKey.clear();
   fByItem.clear();
-  fSeqOfRecord.clear();
   fStaleToErase.clear();
   fGoneItems.clear();
   fCheckAll = false;
-  std::map<Seq, Entry> gone;
-  gone.swap(fQueue);
+  fFreeSlots.clear();
+  fLive = 0;
+  std::vector<Entry> gone;
+  gone.swap(fSlots);
 }
 
 void ZendrelEventQueue::MarkAllStale() {
   // Entries that are stale already are not filed for picking, so each is
   // marked once.
-  std::vector<Seq> live;
-  live.reserve(fReadyPick.size() + fWaitingPick.size());
-  for (const PickKey& k : fReadyPick) live.push_back(k.second);
-  for (const PickKey& k : fWaitingPick) live.push_back(k.second);
-  for (Seq seq : live) MarkStale(seq, fQueue.at(seq));
+  for (Entry& e : fSlots)
+    if (e.seq != 0 && e.pickable) MarkStale(e);
 }
 
 const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelEventQueue::Entries() const {
   if (!fViewValid) {
+    std::vector<const Entry*> order;
+    order.reserve(fLive);
+    for (const Entry& e : fSlots)
+      if (e.seq != 0) order.push_back(&e);
+    std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) { return a->seq < b->seq; });
     fView.clear();
-    fView.reserve(int32(fQueue.size()));
-    for (const auto& [seq, e] : fQueue) fView.push_back(e.data);
+    fView.reserve(int32(order.size()));
+    for (const Entry* e : order) fView.push_back(e->data);
     fViewValid = true;
   }
   return fView;
@@ -244,14 +372,11 @@ void ZendrelEventQueue::NoteItemGone(const UID& item) {
   if (fByItem.count(item.Get())) fGoneItems.insert(item.Get());
 }
 
-void ZendrelEventQueue::CheckAllAtNextWalk() { fCheckAll = !fQueue.empty(); }
+void ZendrelEventQueue::CheckAllAtNextWalk() { fCheckAll = fLive != 0; }
 
-bool ZendrelEventQueue::CheckEntry(Seq seq, const IsLive& isLive) {
-  auto it = fQueue.find(seq);
-  if (it == fQueue.end()) return false;
-  Entry& e = it->second;
+bool ZendrelEventQueue::CheckEntry(Entry& e, const IsLive& isLive) {
   if (!isLive(e.data->GetTargetUID())) {
-    Erase(seq);
+    Erase(e);
     return false;
   }
   const UIDList& sources = e.data->GetSourceUIDList();
@@ -268,66 +393,69 @@ bool ZendrelEventQueue::CheckEntry(Seq seq, const IsLive& isLive) {
       dropped.push_back(sources[k]);
   }
   if (kept.IsEmpty()) {
-    Erase(seq);
+    Erase(e);
     return false;
   }
-  for (UID source : dropped) UnindexSource(seq, e.key, source);
+  for (UID source : dropped) UnindexSource(e, source);
   e.data->SetSourceUIDList(kept);
   return true;
 }
 
 void ZendrelEventQueue::EraseStale() {
-  std::vector<Seq> stale;
+  std::vector<Ref> stale;
   stale.swap(fStaleToErase);
-  for (Seq seq : stale) Erase(seq);
+  for (const Ref& ref : stale)
+    if (Entry* e = Find(ref)) Erase(*e);
 }
 
 void ZendrelEventQueue::ApplyWalk(bool outermost, const IsLive& isLive) {
   if (outermost && !fStaleToErase.empty()) EraseStale();
   // Stale entries are left alone here: at a nested level they stay, and the
-  // entry running now is removed by the pass that picked it.
-  std::vector<Seq> toCheck;
+  // entry running now is removed by the pass that picked it. Each entry is
+  // checked on its own, so the order of the checks does not matter.
+  std::vector<Ref> toCheck;
   if (fCheckAll) {
-    for (const auto& [seq, e] : fQueue)
-      if (!e.data->GetStale()) toCheck.push_back(seq);
+    for (const Entry& e : fSlots)
+      if (e.seq != 0 && !e.data->GetStale()) toCheck.push_back(RefOf(e));
   } else if (!fGoneItems.empty()) {
-    std::set<Seq> seqs;
     for (uint32 item : fGoneItems) {
       auto it = fByItem.find(item);
-      if (it != fByItem.end()) seqs.insert(it->second.begin(), it->second.end());
+      if (it == fByItem.end()) continue;
+      for (const Ref& ref : it->second.refs) {
+        const Entry* e = Find(ref);
+        if (e && !e->data->GetStale()) toCheck.push_back(ref);
+      }
     }
-    for (Seq seq : seqs)
-      if (!fQueue.at(seq).data->GetStale()) toCheck.push_back(seq);
+    SortUnique(toCheck);
   }
   fCheckAll = false;
   fGoneItems.clear();
-  for (Seq seq : toCheck) CheckEntry(seq, isLive);
+  for (const Ref& ref : toCheck)
+    if (Entry* e = Find(ref)) CheckEntry(*e, isLive);
 }
 
-InterfacePtr<IZendrelEventData> ZendrelEventQueue::NextToRun(bool force, uint64 now, bool outermost,
-                                                              const IsLive& isLive) {
+ZendrelEventQueue::Handle ZendrelEventQueue::NextToRun(bool force, uint64 now, bool outermost,
+                                                       const IsLive& isLive) {
   // What a walk over the queue would drop goes first; then the best
   // candidate is checked, and the next one taken while it is gone.
   ApplyWalk(outermost, isLive);
-  Seq seq = 0;
-  while (NextCandidate(force, now, &seq)) {
-    Entry& e = fQueue.at(seq);
-    if (e.data->GetStale()) {
+  while (Entry* e = NextCandidate(force, now)) {
+    if (e->data->GetStale()) {
       // Marked by someone else: never run, erased like any stale entry.
-      MarkStale(seq, e);
+      MarkStale(*e);
       if (outermost) ApplyWalk(outermost, isLive);
       continue;
     }
-    if (CheckEntry(seq, isLive)) return e.data;
+    if (CheckEntry(*e, isLive)) return HandleOf(RefOf(*e));
   }
-  return InterfacePtr<IZendrelEventData>();
+  return 0;
 }
 
-void ZendrelEventQueue::BeginRun(IZendrelEventData* record) {
-  auto it = fSeqOfRecord.find(record);
-  if (it == fSeqOfRecord.end()) return;
-  UnfilePick(it->second, fQueue.at(it->second));
-  record->SetStale(1);
+void ZendrelEventQueue::BeginRun(Handle entry) {
+  Entry* e = Find(RefOf(entry));
+  if (!e) return;
+  UnfilePick(*e);
+  e->data->SetStale(1);
 }
 
 void ZendrelEventQueue::EndPass(bool outermost) {

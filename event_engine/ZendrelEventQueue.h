@@ -18,13 +18,13 @@
 //
 // Every change of the queue goes through Append, Merge, Erase, MarkStale and
 // Clear, so a report of what the queue does (appends, merges, drops) hooks
-// in there.
+// in there. A Handle names an entry until the entry goes; a handle kept
+// longer names nothing, it never names another entry.
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,8 +41,8 @@
 
 class ZENDREL_LOCAL ZendrelEventQueue {
  public:
-  // Queue order: entries are numbered as they are appended, from 1.
-  using Seq = uint64;
+  // Names a queued entry while it is queued; 0 names none.
+  using Handle = uint64;
   // Whether an item (target or source) still takes part in events.
   using IsLive = std::function<bool(UID item)>;
 
@@ -51,26 +51,24 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   ZendrelEventQueue(const ZendrelEventQueue&) = delete;
   ZendrelEventQueue& operator=(const ZendrelEventQueue&) = delete;
 
-  bool Empty() const { return fQueue.empty(); }
-  size_t Size() const { return fQueue.size(); }
+  bool Empty() const { return fLive == 0; }
+  size_t Size() const { return fLive; }
 
   // The first entry, in queue order, with this target, event ID and suffix
   // and, unless `source` is kInvalidUID, with `source` among its sources;
   // 0 for none. Stale entries count.
-  Seq FindEqual(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const;
+  Handle FindEqual(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const;
   // The position of that entry in queue order, else -1. Counting walks the
   // queue: for diagnostics.
   int32 Location(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const;
-  // The record of a queued entry, or nil.
-  IZendrelEventData* Record(Seq seq) const;
+  // The record of a queued entry, held, or nil.
+  InterfacePtr<IZendrelEventData> Record(Handle entry) const;
 
   // Appends a new entry for the record (its fields say what it is).
-  Seq Append(InterfacePtr<IZendrelEventData> record);
+  Handle Append(InterfacePtr<IZendrelEventData> record);
   // Merges one more scheduling into the entry: adds the source, and only
   // ever delays it and raises its priority.
-  void Merge(Seq seq, const UID& source, GlobalTime due, int32 priority);
-  // Erases the entry of this record wherever it stands now, if it is queued.
-  void EraseRecord(const IZendrelEventData* record);
+  void Merge(Handle entry, const UID& source, GlobalTime due, int32 priority);
   void Clear();
   // Marks every entry that is not stale yet stale for good (a cancel while
   // a pass runs); the outermost pass erases them.
@@ -83,14 +81,14 @@ class ZENDREL_LOCAL ZendrelEventQueue {
 
   // One step of a pass: the walk (stale entries erased when `outermost`,
   // entries of gone items checked), then the best candidate checked, and the
-  // next one taken while it is gone. The record to run, or nil when nothing
-  // is due (or, when `force`, nothing is left).
-  InterfacePtr<IZendrelEventData> NextToRun(bool force, uint64 now, bool outermost, const IsLive& isLive);
-  // The record's script is about to run: its entry is stale until EndRun, so
-  // that no nested pass picks or erases it.
-  void BeginRun(IZendrelEventData* record);
-  // The record's script is done: its entry goes, wherever it stands now.
-  void EndRun(IZendrelEventData* record) { EraseRecord(record); }
+  // next one taken while it is gone. The entry to run, or 0 when nothing is
+  // due (or, when `force`, nothing is left).
+  Handle NextToRun(bool force, uint64 now, bool outermost, const IsLive& isLive);
+  // The entry's script is about to run: it is stale until EndRun, so that no
+  // nested pass picks or erases it.
+  void BeginRun(Handle entry);
+  // The entry's script is done: the entry goes, if it is still queued.
+  void EndRun(Handle entry);
   // The end of a pass: the outermost one erases the entries marked stale.
   void EndPass(bool outermost);
 
@@ -99,6 +97,18 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   const K2Vector<InterfacePtr<IZendrelEventData>>& Entries() const;
 
  private:
+  // Queue order: entries are numbered as they are appended, from 1.
+  using Seq = uint64;
+  // An entry is kept in a slot of fSlots; a slot is reused once its entry is
+  // gone, with a new generation, so an index may keep a slot reference after
+  // the entry went and simply finds it stale. The indexes are flat (vectors
+  // and heaps) and let go of stale references lazily, so that scheduling,
+  // merging and picking touch few places whatever the length of the queue.
+  struct Ref {
+    uint32 slot = 0;
+    uint32 generation = 0;
+    bool operator==(const Ref& o) const { return slot == o.slot && generation == o.generation; }
+  };
   // The equal-entry key: target, event ID and suffix.
   struct MergeKey {
     uint32 target;
@@ -111,64 +121,108 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   struct MergeKeyHash {
     size_t operator()(const MergeKey& k) const;
   };
-  // The entries of one merge key in queue order, all and by source.
-  struct MergeBucket {
-    std::set<Seq> all;
-    std::unordered_map<uint32, std::set<Seq>> bySource;
+  // The entries of one merge key in queue order (appends come last); stale
+  // references are dropped from the front and by compaction.
+  struct KeyIndex {
+    std::deque<Ref> all;
+    uint32 live = 0;
   };
-  // Pick order: highest priority first, then queue order.
-  using PickKey = std::pair<int64, Seq>;
-  using DueKey = std::pair<uint64, Seq>;
+  // The entries of one merge key naming one source, in queue order.
+  struct SourceKey {
+    const KeyIndex* key;
+    uint32 source;
+    bool operator==(const SourceKey& o) const { return key == o.key && source == o.source; }
+  };
+  struct SourceKeyHash {
+    size_t operator()(const SourceKey& k) const;
+  };
+  // The entries naming an item as target or source, possibly with stale or
+  // repeated references; `live` counts the namings that hold.
+  struct ItemIndex {
+    std::vector<Ref> refs;
+    uint32 live = 0;
+  };
   struct Entry {
     InterfacePtr<IZendrelEventData> data;
-    MergeKey key;
-    // Filed in the pick indexes (not stale) under these values.
+    Seq seq = 0;  // 0: the slot is free
+    uint32 generation = 0;
+    KeyIndex* key = nullptr;
+    // Filed for picking (not stale) in the ready or waiting half under these values.
     bool pickable = false;
     bool ready = false;
     int32 priority = 0;
     uint64 due = 0;
   };
+  // One filing of an entry in a heap. `order` is the heap's order value:
+  // -priority for the pick heaps, the due time for the due heaps.
+  struct Filing {
+    int64 order;
+    Seq seq;
+    Ref ref;
+  };
+  // A heap of filings, least (or, for `largestFirst`, greatest) order first,
+  // then queue order; filings the entry no longer matches are skipped.
+  struct Heap {
+    std::vector<Filing> items;
+    bool largestFirst = false;
+    bool Before(const Filing& a, const Filing& b) const;
+  };
+  enum HeapKind { kReadyPick, kReadyDue, kWaitingPick, kWaitingDue, kHeapCount };
 
-  void Erase(Seq seq);
-  void IndexSource(Seq seq, const MergeKey& key, UID source);
-  void UnindexSource(Seq seq, const MergeKey& key, UID source);
-  void IndexItem(UID item, Seq seq);
-  void UnindexItem(UID item, Seq seq);
+  Entry* Find(Ref ref);
+  const Entry* Find(Ref ref) const;
+  static Handle HandleOf(Ref ref) { return (Handle(ref.generation) << 32) | ref.slot; }
+  static Ref RefOf(Handle handle) { return Ref{uint32(handle & 0xFFFFFFFFu), uint32(handle >> 32)}; }
+  Ref RefOf(const Entry& e) const { return Ref{uint32(&e - fSlots.data()), e.generation}; }
+
+  void Erase(Entry& e);
+  void IndexSource(Entry& e, UID source);
+  void UnindexSource(Entry& e, UID source);
+  void IndexItem(UID item, Ref ref);
+  void UnindexItem(UID item);
   // Files / unfiles a non-stale entry under its priority and due time.
-  void FilePick(Seq seq, Entry& e);
-  void UnfilePick(Seq seq, Entry& e);
-  // The pick and due orders of the ready or the waiting half.
-  std::pair<std::set<PickKey>&, std::set<DueKey>&> Half(bool ready);
+  void FilePick(Entry& e);
+  void UnfilePick(Entry& e);
+  void Push(HeapKind kind, const Entry& e);
+  // Whether the filing still describes its entry in this heap.
+  bool Holds(HeapKind kind, const Filing& f) const;
+  // The heap's top after dropping filings that no longer hold, or nullptr.
+  const Filing* Top(HeapKind kind);
+  void Pop(HeapKind kind);
+  // Rebuilds the heaps from the entries when stale filings outnumber the
+  // live ones, so that the heaps stay proportional to the queue.
+  void CompactHeaps();
   // Marks the entry stale for good; the outermost pass erases it.
-  void MarkStale(Seq seq, Entry& e);
+  void MarkStale(Entry& e);
   // Moves entries between ready and waiting so that exactly the entries due
   // at `now` are ready.
   void MakeReadyThrough(uint64 now);
   // The next entry a pass would run, before its validity is checked.
-  bool NextCandidate(bool force, uint64 now, Seq* seq);
+  Entry* NextCandidate(bool force, uint64 now);
   // What one walk of the pass does to one entry: drops a target or sources
   // that are gone. False when the entry was erased.
-  bool CheckEntry(Seq seq, const IsLive& isLive);
+  bool CheckEntry(Entry& e, const IsLive& isLive);
   // The part of a walk that depends on the pass: stale entries (outermost
   // pass only) and entries of items reported gone since the last walk.
   void ApplyWalk(bool outermost, const IsLive& isLive);
   void EraseStale();
   void Changed();
+  static void SortUnique(std::vector<Ref>& refs);
 
-  std::map<Seq, Entry> fQueue;
+  std::vector<Entry> fSlots;
+  std::vector<uint32> fFreeSlots;
+  size_t fLive = 0;
   Seq fNextSeq = 1;
-  std::unordered_map<const IZendrelEventData*, Seq> fSeqOfRecord;
-  std::unordered_map<MergeKey, MergeBucket, MergeKeyHash> fByKey;
-  // Entries naming an item as target or source.
-  std::unordered_map<uint32, std::set<Seq>> fByItem;
+  uint32 fNextGeneration = 1;
+  std::unordered_map<MergeKey, KeyIndex, MergeKeyHash> fByKey;
+  std::unordered_map<SourceKey, std::vector<Ref>, SourceKeyHash> fBySource;
+  std::unordered_map<uint32, ItemIndex> fByItem;
   // Due entries (due <= fReadyThrough) and the others, each in pick and due order.
-  std::set<PickKey> fReadyPick;
-  std::set<DueKey> fReadyDue;
-  std::set<PickKey> fWaitingPick;
-  std::set<DueKey> fWaitingDue;
+  Heap fHeaps[kHeapCount];
+  size_t fPickable[2] = {0, 0};  // waiting, ready
   uint64 fReadyThrough = 0;
   // Entries marked stale while a pass runs, to be erased.
-  std::vector<Seq> fStaleToErase;
+  std::vector<Ref> fStaleToErase;
   // Items reported gone whose entries the next walk drops; all entries
   // after the registrations were rebuilt.
   std::unordered_set<uint32> fGoneItems;

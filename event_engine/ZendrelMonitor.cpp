@@ -125,7 +125,7 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
 
   const GlobalTime due = GlobalTime::CurrentTime() + GlobalTime::MillisecondsToTicks(uint64(delayMs));
   const bool16 grouped = targetRecord->GetGroupedEvents();
-  const ZendrelEventQueue::Seq seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, eventID, suffix);
+  const ZendrelEventQueue::Handle seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, eventID, suffix);
   if (!seq) {
     InterfacePtr<IZendrelEventData> entry(
         static_cast<IZendrelEventData*>(CreateObject(kZendrelEventDataBoss, IID_IZENDRELEVENTDATA)));
@@ -197,8 +197,10 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
   const ZendrelEventQueue::IsLive isLive = LivenessIn(db, repository.get());
 
   while (handled < kMaxEventsPerPass) {
-    InterfacePtr<IZendrelEventData> best = fQueue.NextToRun(force != 0, now, outermost, isLive);
-    if (!best) break;
+    const ZendrelEventQueue::Handle next = fQueue.NextToRun(force != 0, now, outermost, isLive);
+    if (!next) break;
+    // Held: the script may drop the entry from the queue while it runs.
+    const InterfacePtr<IZendrelEventData> best = fQueue.Record(next);
     if (handled == 0 && outermost) {
       // Every script of the outermost pass runs inside one sequence, which
       // the host records as one undo step.
@@ -209,9 +211,9 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
       }
     }
     // Stale while its script runs, so that no nested pass picks or erases it.
-    fQueue.BeginRun(best.get());
+    fQueue.BeginRun(next);
     HandleEvent(best);
-    fQueue.EndRun(best.get());
+    fQueue.EndRun(next);
     ++handled;
     // A script that opened a modal dialog stops the pass; the rest waits
     // until the dialog is closed.

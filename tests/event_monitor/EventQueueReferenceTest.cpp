@@ -244,7 +244,7 @@ class EventQueueAloneTest : public EventQueueReferenceTest {
 
   void Schedule(UID target, UID source, int32 id, const std::string& suffix, uint64 due, int32 priority,
                 bool grouped) {
-    const ZendrelEventQueue::Seq seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, id, W(suffix.c_str()));
+    const ZendrelEventQueue::Handle seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, id, W(suffix.c_str()));
     if (seq) {
       fQueue.Merge(seq, source, GlobalTime(due), priority);
     } else {
@@ -330,9 +330,10 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
     // One pass on the queue and the model alike; a run may start a nested one.
     std::function<void(bool, uint64, int32)> pass = [&](bool force, uint64 now, int32 depth) {
       for (;;) {
-        InterfacePtr<IZendrelEventData> next = fQueue.NextToRun(force, now, depth == 1, isLive);
+        const ZendrelEventQueue::Handle handle = fQueue.NextToRun(force, now, depth == 1, isLive);
+        const InterfacePtr<IZendrelEventData> next = fQueue.Record(handle);
         const int32 at = ModelPick(force, now, depth);
-        if (!next) {
+        if (!handle) {
           EXPECT_EQ(at, -1) << "the model has an entry to run";
           break;
         }
@@ -343,7 +344,7 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
         std::vector<UID> sources;
         for (UID s : next->GetSourceUIDList()) sources.push_back(s);
         EXPECT_EQ(sources, m.sources);
-        fQueue.BeginRun(next.get());
+        fQueue.BeginRun(handle);
         fModel[size_t(at)].stale = true;
         ++totalRuns;
         if (depth > 1) ++nestedRuns;
@@ -370,7 +371,7 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
         }
         const size_t index = ModelIndex(next.get());
         ASSERT_LT(index, fModel.size()) << "the running entry left the model";
-        fQueue.EndRun(next.get());
+        fQueue.EndRun(handle);
         fModel.erase(fModel.begin() + long(index));
       }
       if (depth == 1) {
