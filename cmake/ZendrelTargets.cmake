@@ -169,6 +169,11 @@ function(zz_add_tests v)
                 -P ${CMAKE_SOURCE_DIR}/tests/e2e/RunScenario.cmake)
     endif()
   endforeach()
+  # examples/run.sh itself, as the README calls it, on the app built here.
+  add_test(NAME example_run_sh_${lv}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DBUILD=${CMAKE_BINARY_DIR} -DHOST=${lv}
+            -DWORK=${CMAKE_BINARY_DIR}/examples/${lv}/run_sh
+            -P ${CMAKE_SOURCE_DIR}/tests/e2e/RunExampleCommand.cmake)
 endfunction()
 
 function(zz_add_benchmarks)
