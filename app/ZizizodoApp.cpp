@@ -14,6 +14,7 @@
 #include "IPlugInList.h"
 #include "ZZHost.h"
 #include "app_scripting/IdleTime.h"
+#include "files/RegularFile.h"
 #include "objects/PlugInManager.h"
 #include "scripting/JavaScriptManager.h"
 #include "session/DocumentManager.h"
@@ -49,17 +50,6 @@ std::string DefaultWorkspaceFile() {
     }
   }
   return dir + "/workspace-" + BuildVersion() + ".zzws";
-}
-
-bool ReadFile(const std::string& path, std::string* out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->append(buf, n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -121,8 +111,9 @@ int ZizizodoApp::Info() {
 
 int ZizizodoApp::Run() {
   std::string text;
-  if (!ReadFile(fOptions.target, &text)) {
-    std::fprintf(stderr, "zizizodo: cannot read script %s\n", fOptions.target.c_str());
+  std::string why;
+  if (!RegularFile::Read(fOptions.target, text, &why)) {
+    std::fprintf(stderr, "zizizodo: cannot read script %s (%s)\n", fOptions.target.c_str(), why.c_str());
     return 2;
   }
   if (!StartHost()) return 2;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -308,6 +311,68 @@ TEST(DataBaseFile, SaveWithoutFileAndOpenOfMissingFileFail) {
   EXPECT_EQ(DocumentManager::Get()->OpenDocument(IDFile("/nonexistent-dir/y.zzdoc"), &error), nullptr);
   EXPECT_NE(error.find("/nonexistent-dir/y.zzdoc"), std::string::npos);
   EXPECT_EQ(DocCount(), 1);
+}
+
+// Only regular files are read or saved over. A FIFO would block a read for
+// ever and a device would be read without end (or replaced by a regular
+// file); a NUL in a path would cut it short; a link planted where a save
+// writes its temporary file would lead the save elsewhere.
+TEST(DataBaseFile, OnlyRegularFilesAreOpenedOrSavedOver) {
+  TempDir dir;
+  Host host(true);
+  ASSERT_TRUE(host.ok) << host.error;
+  std::string error;
+  IDocument* doc = DocumentManager::Get()->NewDocument(&error);
+  ASSERT_NE(doc, nullptr) << error;
+  ASSERT_TRUE(DocumentManager::Get()->SaveDocumentAs(doc, IDFile(dir.File("good.zzdoc")), &error)) << error;
+  const std::vector<uint8> good = ReadAll(dir.File("good.zzdoc"));
+
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(dir.File("folder").c_str(), 0700), 0);
+  const bool haveDevice = mknod(dir.File("null").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+  const std::string nul = dir.File("cut") + std::string(1, '\0') + ".zzdoc";
+  struct Case {
+    std::string path;
+    const char* message;
+  };
+  std::vector<Case> cases = {{dir.File("fifo"), "not a regular file"},
+                             {dir.File("folder"), "not a regular file"},
+                             {"/dev/zero", "not a regular file"},
+                             {nul, "NUL"}};
+  if (haveDevice) cases.push_back({dir.File("null"), "not a regular file"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    error.clear();
+    EXPECT_EQ(DocumentManager::Get()->OpenDocument(IDFile(c.path), &error), nullptr);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    if (c.path == "/dev/zero") continue;  // never a save target here
+    error.clear();
+    EXPECT_FALSE(DocumentManager::Get()->SaveDocumentCopy(doc, IDFile(c.path), &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  struct stat info{};
+  ASSERT_EQ(lstat(dir.File("fifo").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  if (haveDevice) {
+    ASSERT_EQ(lstat(dir.File("null").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+  }
+  EXPECT_NE(lstat(dir.File("cut").c_str(), &info), 0);
+
+  // A link at the name a save once used for its temporary file is left alone.
+  WriteAll(dir.File("victim"), {'k', 'e', 'e', 'p'});
+  ASSERT_EQ(symlink(dir.File("victim").c_str(), dir.File("good.zzdoc.zzsave").c_str()), 0);
+  ASSERT_TRUE(DocumentManager::Get()->SaveDocument(doc, &error)) << error;
+  EXPECT_EQ(ReadAll(dir.File("victim")), (std::vector<uint8>{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(ReadAll(dir.File("good.zzdoc")), good);
+  // No temporary file is left behind.
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.File("").c_str())) {
+    while (dirent* e = readdir(d))
+      if (std::string(e->d_name).find(".zzsave") != std::string::npos) names.push_back(e->d_name);
+    closedir(d);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"good.zzdoc.zzsave"}));
 }
 
 TEST(DataBaseFile, DocumentListAndFrontDocumentFollowOpenAndClose) {

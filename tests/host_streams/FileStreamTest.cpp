@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,6 +50,19 @@ TEST_F(FileStreamTest, WriteThenReadBack) {
   uchar extra = 1;
   r->XferByte(extra);
   EXPECT_EQ(r->GetStreamState(), IPMStream::kStreamStateEOF);
+}
+
+// A FIFO or a device is neither read (it would block, or never end) nor
+// written into; asking does not block.
+TEST_F(FileStreamTest, SpecialFilesGiveNil) {
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile(fifo)), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(fifo)), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile("/dev/zero")), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile("/dev/null")), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(dir)), nullptr);
+  std::remove(fifo.c_str());
 }
 
 TEST_F(FileStreamTest, MissingFileOrFolderGivesNil) {

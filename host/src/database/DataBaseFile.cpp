@@ -11,6 +11,7 @@
 #include "IPMStream.h"
 #include "InterfacePtr.h"
 #include "StreamUtil.h"
+#include "files/RegularFile.h"
 #include "objects/Boss.h"
 #include "objects/ClassRegistry.h"
 
@@ -261,39 +262,15 @@ std::unique_ptr<DataBase> DataBaseFile::Deserialize(const std::vector<uint8>& by
 bool DataBaseFile::Save(DataBase& db, const IDFile& file, std::string* error) {
   std::vector<uint8> bytes;
   if (!Serialize(db, bytes, error)) return false;
-  const std::string& path = file.GetPath();
-  if (path.empty()) return Fail(error, "cannot save: no file given");
-  const std::string tmp = path + ".zzsave";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return Fail(error, "cannot write " + path + ": " + std::strerror(errno));
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    std::remove(tmp.c_str());
-    return Fail(error, "cannot write " + path + ": " + why);
-  }
-  return true;
+  std::string why;
+  if (!RegularFile::CheckPath(file.GetPath(), &why)) return Fail(error, "cannot save: " + why);
+  return RegularFile::Replace(file.GetPath(), bytes, error);
 }
 
 std::unique_ptr<DataBase> DataBaseFile::Open(const IDFile& file, std::string* error) {
   const std::string& path = file.GetPath();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    Fail(error, "cannot open " + path + ": " + std::strerror(errno));
-    return nil;
-  }
   std::vector<uint8> bytes;
-  uint8 buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-  bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError) {
-    Fail(error, "cannot read " + path);
-    return nil;
-  }
+  if (!RegularFile::Read(path, bytes, error)) return nil;
   std::string why;
   std::unique_ptr<DataBase> db = Deserialize(bytes, &why);
   if (!db) {

@@ -1,8 +1,9 @@
 #include "streams/FileWriteStream.h"
 
+#include "files/RegularFile.h"
+
 FileWriteStream* FileWriteStream::Open(const std::string& path) {
-  if (path.empty()) return nil;
-  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::FILE* f = RegularFile::OpenForWriting(path, nil);
   if (!f) return nil;
   return new FileWriteStream(f);
 }
