@@ -140,11 +140,12 @@ function(zz_add_tests v)
     target_compile_definitions(${t} PRIVATE
       ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ZZ_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime${v}>"
+      ZZ_OTHER_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime$<IF:$<STREQUAL:${v},CS3>,CS2,CS3>>"
       ZZ_APP_PATH="$<TARGET_FILE:zizizodo-${lv}>"
       ZZ_RECORD_ARGS_PATH="$<TARGET_FILE:zz_record_args>")
     zz_link_whole_plugin(${t} ${v})
     target_link_libraries(${t} PRIVATE GTest::gtest_main GTest::gmock Threads::Threads)
-    add_dependencies(${t} ZendrelRuntime${v} zizizodo-${lv} zz_record_args)
+    add_dependencies(${t} ZendrelRuntimeCS2 ZendrelRuntimeCS3 zizizodo-${lv} zz_record_args)
     add_test(NAME ${area}_${lv} COMMAND ${t})
     set_tests_properties(${area}_${lv} PROPERTIES LABELS "${v}")
   endforeach()

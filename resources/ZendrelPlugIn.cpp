@@ -34,6 +34,8 @@ const ZendrelPlugInResources& ZendrelGetPlugInResources() {
 
 const PlugInDefinition* ZendrelGetPlugInDefinition() { return &ZendrelGetPlugInResources().definition; }
 
+ZZ_PLUGIN_HOST_VERSION_MARK
+
 const PlugInDefinition* GetPlugIn() { return ZendrelGetPlugInDefinition(); }
 
 bool InitConnection() { return true; }

@@ -3,7 +3,9 @@
 // the string and error string tables and the service registrations, plus the
 // resources the host definition has no place for yet.
 //
-// The module exports GetPlugIn, InitConnection and TerminateConnection. They
+// The module carries the mark of the host version it is built for, which the
+// host reads before it loads the module, and exports GetPlugIn,
+// InitConnection and TerminateConnection. They
 // are weak definitions, so that a binary which links the plug-in's objects
 // and defines entry points of its own (a test's stand-in plug-in) keeps its
 // own; everything else stays local to the library. Code linked with the

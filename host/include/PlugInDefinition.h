@@ -106,6 +106,23 @@ ImplementationFactory ZZMakeFactory(ImplementationID id, const char* name,
   return ImplementationFactory{id, name, sizeof(Impl), &ZZCreateImpl<Impl>, &ZZDestroyImpl<Impl>, kind};
 }
 
+// The host version a plug-in is compiled for. The two hosts' libraries
+// answer to the same symbol names, so a module built for the other host must
+// never be loaded into this process: its code would bind to the wrong host.
+// Each module therefore carries, once, a mark that the host reads from the
+// module's file before it loads it; a module places it with
+//   ZZ_PLUGIN_HOST_VERSION_MARK
+// in one of its source files, outside any namespace.
+#if ZZ_HOST_CS3
+#define ZZ_HOST_VERSION_NAME "CS3"
+#else
+#define ZZ_HOST_VERSION_NAME "CS2"
+#endif
+#define ZZ_PLUGIN_HOST_MARK_PREFIX "zendrel-plug-in-host-version="
+#define ZZ_PLUGIN_HOST_VERSION_MARK                                                   \
+  extern "C" __attribute__((visibility("default"))) const char ZZPlugInHostVersionMark[]; \
+  const char ZZPlugInHostVersionMark[] = ZZ_PLUGIN_HOST_MARK_PREFIX ZZ_HOST_VERSION_NAME;
+
 extern "C" {
 typedef const PlugInDefinition* (*GetPlugInProc)();
 typedef bool (*InitConnectionProc)();

@@ -232,7 +232,13 @@ TEST(HostStart, WrongVersionAndMissingModuleAreRefusedCleanly) {
   wrongVersion.hostVersionName = ZZ_HOST_CS3 ? "CS2" : "CS3";
   ZZHostOptions missing;
   missing.plugInPaths = {"/nonexistent/Plugin.so"};
-  for (const Case& c : {Case{wrongVersion, "not"}, Case{missing, "/nonexistent/Plugin.so"}}) {
+  // The plug-in module built for the other host version.
+  ZZHostOptions otherModule;
+  otherModule.plugInPaths = {ZZ_OTHER_PLUGIN_PATH};
+  const char* otherBuilt = ZZ_HOST_CS3 ? "built for the CS2 host, not for this CS3 host"
+                                       : "built for the CS3 host, not for this CS2 host";
+  for (const Case& c : {Case{wrongVersion, "not"}, Case{missing, "/nonexistent/Plugin.so"},
+                        Case{otherModule, otherBuilt}}) {
     std::string error;
     EXPECT_FALSE(ZZHost::Start(c.options, &error));
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;

@@ -4,11 +4,37 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "ClassRegistry.h"
 #include "StringTables.h"
+#include "files/RegularFile.h"
 
 namespace {
+
+// The host version named by the mark in a module's file ("" when it has
+// none), read without loading the module.
+bool ReadHostVersionMark(const std::string& path, std::string* version, std::string* error) {
+  std::vector<uint8> bytes;
+  if (!RegularFile::Read(path, bytes, error)) return false;
+  static const std::string prefix = ZZ_PLUGIN_HOST_MARK_PREFIX;
+  const uint8* at = bytes.data();
+  const uint8* end = bytes.data() + bytes.size();
+  version->clear();
+  while (const void* hit = memmem(at, size_t(end - at), prefix.data(), prefix.size())) {
+    const char* name = static_cast<const char*>(hit) + prefix.size();
+    const std::string_view rest(name, size_t(reinterpret_cast<const char*>(end) - name));
+    for (const char* v : {"CS2", "CS3"})
+      if (rest.size() > 3 && rest.substr(0, 3) == v && rest[3] == '\0') {
+        *version = v;
+        return true;
+      }
+    at = reinterpret_cast<const uint8*>(name);
+  }
+  return true;
+}
+
 std::string Hex(uint32 v) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "0x%X", unsigned(v));
@@ -75,6 +101,11 @@ bool PlugInManager::LoadModule(const std::string& path, std::string* error) {
     if (error) *error = "cannot load plug-in " + path + ": " + msg;
     return false;
   };
+  std::string version, why;
+  if (!ReadHostVersionMark(path, &version, &why)) return fail(why);
+  if (version.empty()) return fail("the module does not say which host version it is built for");
+  if (version != ZZ_HOST_VERSION_NAME)
+    return fail("it is built for the " + version + " host, not for this " + ZZ_HOST_VERSION_NAME + " host");
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = dlerror();
@@ -92,7 +123,6 @@ bool PlugInManager::LoadModule(const std::string& path, std::string* error) {
     dlclose(handle);
     return fail("GetPlugIn answered no definition");
   }
-  std::string why;
   if (!Register(def, &why)) {
     dlclose(handle);
     return fail(why);

@@ -1,5 +1,7 @@
 // Loads plug-ins and keeps what they registered. A plug-in is either a module
-// (dlopen; GetPlugIn, InitConnection and TerminateConnection resolved from it)
+// (its file's host version mark checked first, so that a module built for
+// the other host version is refused without being loaded; then dlopen, with
+// GetPlugIn, InitConnection and TerminateConnection resolved from it)
 // or a definition linked into the process. Loading registers the definition's
 // factories, classes and add-ins with the class registry, its string tables
 // and its service registrations, then calls InitConnection (a module only);
