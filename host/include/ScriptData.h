@@ -86,6 +86,8 @@ class ScriptData {
   explicit ScriptData(const ScriptListData& list);
   explicit ScriptData(const ScriptRecordData& record);
   explicit ScriptData(const IDFile& file);
+  // A date: 100 ns ticks since 1970-01-01 UTC, read as a signed 64-bit
+  // number (a date before 1970 is negative).
   static ScriptData MakeDate(uint64 date);
   static ScriptData MakeEnumeration(ScriptID value);
   static ScriptData MakeUnit(PMReal points, int32 unitType = kPointsUnit);

@@ -10,6 +10,7 @@
 #include "IDataBase.h"
 #include "IScript.h"
 #include "ScriptingIDs.h"
+#include "scripting/Cesu8.h"
 #include "scripting/JavaScriptEngine.h"
 #include "scripting/ScriptSpecifier.h"
 #include "scripting/duktape/duktape.h"
@@ -24,6 +25,8 @@ constexpr const char* kHandlerStash = DUK_HIDDEN_SYMBOL("zzHandler");
 constexpr const char* kFileStash = DUK_HIDDEN_SYMBOL("zzFile");
 constexpr int kMaxDepth = 32;
 constexpr double kTicksPerMs = 10000.0;
+// The farthest date from 1970, in ms, whose ticks fit the host's signed 64 bits.
+constexpr double kMaxDateMs = 922337203685477.0;
 
 ScriptBridge* gBridge = nil;
 
@@ -32,8 +35,11 @@ struct Holder {
   InterfacePtr<IScript> object;
 };
 
+// The engine keeps strings in CESU-8 (a character outside the Basic
+// Multilingual Plane is a surrogate pair there), the host in UTF-8: every
+// string crossing the bridge is converted, in both directions.
 [[noreturn]] void Throw(duk_context* ctx, duk_errcode_t code, const std::string& message) {
-  duk_push_error_object_raw(ctx, code, nullptr, 0, "%s", message.c_str());
+  duk_push_error_object_raw(ctx, code, nullptr, 0, "%s", Cesu8::FromUtf8(message).c_str());
   (void)duk_throw(ctx);
   std::abort();
 }
@@ -41,7 +47,12 @@ struct Holder {
 std::string GetString(duk_context* ctx, duk_idx_t idx) {
   duk_size_t len = 0;
   const char* s = duk_get_lstring(ctx, idx, &len);
-  return s ? std::string(s, len) : std::string();
+  return s ? Cesu8::ToUtf8(std::string_view(s, len)) : std::string();
+}
+
+void PushString(duk_context* ctx, const std::string& utf8) {
+  const std::string cesu = Cesu8::FromUtf8(utf8);
+  duk_push_lstring(ctx, cesu.data(), cesu.size());
 }
 
 // The cache key of an object that has a lasting identity; "" for others.
@@ -152,7 +163,7 @@ duk_ret_t ObjectToSpecifier(duk_context* ctx) {
   duk_push_this(ctx);
   InterfacePtr<IScript> obj = ObjectOf(ctx, -1);
   const std::string spec = obj ? ScriptSpecifier::Make(obj.get()) : std::string();
-  duk_push_lstring(ctx, spec.data(), spec.size());
+  PushString(ctx, spec);
   return 1;
 }
 
@@ -296,7 +307,7 @@ std::string JoinArgs(duk_context* ctx) {
     duk_dup(ctx, i);
     duk_size_t len = 0;
     const char* s = duk_safe_to_lstring(ctx, -1, &len);
-    text.append(s ? s : "", s ? len : 0);
+    if (s) text += Cesu8::ToUtf8(std::string_view(s, len));
     duk_pop(ctx);
   }
   return text;
@@ -334,7 +345,7 @@ duk_ret_t FileAbsolute(duk_context* ctx) {
     char buf[4096];
     if (::getcwd(buf, sizeof buf)) path = std::string(buf) + "/" + path;
   }
-  duk_push_lstring(ctx, path.data(), path.size());
+  PushString(ctx, path);
   return 1;
 }
 
@@ -488,8 +499,7 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
     case ScriptData::kString: {
       PMString s;
       value.GetPMString(s);
-      const std::string& u = s.GetUTF8String();
-      duk_push_lstring(ctx, u.data(), u.size());
+      PushString(ctx, s.GetUTF8String());
       return;
     }
     case ScriptData::kInt16:
@@ -567,7 +577,7 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
       uint64 ticks = 0;
       value.GetDate(ticks);
       duk_get_global_string(ctx, "Date");
-      duk_push_number(ctx, double(ticks) / kTicksPerMs);
+      duk_push_number(ctx, double(int64(ticks)) / kTicksPerMs);  // signed: before 1970 too
       duk_new(ctx, 1);
       return;
     }
@@ -583,10 +593,10 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
       duk_remove(ctx, -2);
       if (!duk_is_function(ctx, -1)) {
         duk_pop(ctx);
-        duk_push_lstring(ctx, file.GetPath().data(), file.GetPath().size());
+        PushString(ctx, file.GetPath());
         return;
       }
-      duk_push_lstring(ctx, file.GetPath().data(), file.GetPath().size());
+      PushString(ctx, file.GetPath());
       duk_new(ctx, 1);
       return;
     }
@@ -640,8 +650,12 @@ ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idxIn, int depth) {
     duk_call_prop(ctx, -2, 0);
     const double ms = duk_get_number(ctx, -1);
     duk_pop_2(ctx);
-    if (!std::isfinite(ms) || ms < 0) return ScriptData();
-    return ScriptData::MakeDate(uint64(ms * kTicksPerMs));
+    // The host's date is a signed 64-bit count of ticks: about 29,000 years
+    // either side of 1970. A date beyond that, or an invalid one, is refused
+    // rather than stored as some other date.
+    if (!std::isfinite(ms) || std::fabs(ms) > kMaxDateMs)
+      Throw(ctx, DUK_ERR_RANGE_ERROR, "The date is invalid or outside the range the host can hold");
+    return ScriptData::MakeDate(uint64(int64(ms) * int64(kTicksPerMs)));
   }
   if (duk_is_array(ctx, idx)) {
     ScriptListData list;
