@@ -11,11 +11,11 @@
 #include "ITextContent.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
-#include "layout/ModelText.h"
+#include "LayoutUtils.h"
+#include "ModelText.h"
 // The plug-in's record interface: only its layout is used here, through the
 // interface the loaded plug-in module puts on page items.
-#include "../include/IZendrelData.h"
+#include "IZendrelData.h"
 
 namespace {
 

@@ -11,13 +11,11 @@
 #include "DocumentInspector.h"
 #include "IDFile.h"
 #include "IDocument.h"
-#include "IPlugInList.h"
+#include "IdleTime.h"
+#include "PlugInDefinition.h"
+#include "RegularFile.h"
+#include "ScriptingIDs.h"
 #include "ZZHost.h"
-#include "app_scripting/IdleTime.h"
-#include "files/RegularFile.h"
-#include "objects/PlugInManager.h"
-#include "scripting/JavaScriptManager.h"
-#include "session/DocumentManager.h"
 
 namespace {
 
@@ -95,9 +93,9 @@ bool ZizizodoApp::StartHost() {
 int ZizizodoApp::Info() {
   if (!StartHost()) return 2;
   std::printf("host %s\n", BuildVersion());
-  for (const PlugInManager::Loaded& p : PlugInManager::Get().GetLoaded()) {
+  for (const ZZLoadedPlugIn& p : ZZHost::GetLoadedPlugIns()) {
     std::printf("plug-in %s 0x%X version %s\n", p.name.c_str(), p.id.Get(), p.def->version);
-    std::printf("  file %s\n", p.file.GetPath().c_str());
+    std::printf("  file %s\n", p.file.c_str());
     std::printf("  %zu factories, %zu classes, %zu add-ins, %zu string tables\n", p.def->factories.size(),
                 p.def->bosses.size(), p.def->addIns.size(), p.def->stringTables.size());
   }
@@ -118,23 +116,20 @@ int ZizizodoApp::Run() {
   }
   if (!StartHost()) return 2;
   int status = 0;
-  JavaScriptManager* js = JavaScriptManager::Get();
-  if (!js) {
-    std::fprintf(stderr, "zizizodo: the host has no JavaScript engine\n");
-    status = 2;
-  } else {
-    if (fOptions.debuggerPort != 0 && !AttachDebugger(js->GetEngine())) {
-      status = 2;
-    }
+  if (fOptions.debuggerPort != 0 && !AttachDebugger()) status = 2;
+  if (status == 0) {
     std::fflush(stdout);
     // The automation script shows its own errors: an uncaught one is reported
     // with its file and line and makes the run fail.
-    if (status == 0) {
-      ErrorCode rc = js->RunText(fOptions.target, text, true, fOptions.debuggerPort != 0);
-      std::fflush(stdout);
-      if (rc != kSuccess) status = 1;
-      RunIdleUntilQuiet();
+    ErrorCode rc = ZZHost::RunScript(fOptions.target, text, true, fOptions.debuggerPort != 0);
+    std::fflush(stdout);
+    if (rc == kFailure) {
+      std::fprintf(stderr, "zizizodo: the host has no JavaScript engine\n");
+      status = 2;
+    } else if (rc != kSuccess) {
+      status = 1;
     }
+    if (rc != kFailure) RunIdleUntilQuiet();
   }
   std::string error;
   if (!ZZHost::Shutdown(&error)) {
@@ -144,16 +139,16 @@ int ZizizodoApp::Run() {
   return status;
 }
 
-bool ZizizodoApp::AttachDebugger(JavaScriptEngine& engine) {
+bool ZizizodoApp::AttachDebugger() {
   // The debugger listens on the loopback interface only; the app waits a
   // while for the client so that the script starts under it.
   std::string error;
-  if (!engine.ListenForDebugger(uint16(fOptions.debuggerPort), &error)) {
+  if (!ZZHost::ListenForDebugger(uint16(fOptions.debuggerPort), &error)) {
     std::fprintf(stderr, "zizizodo: cannot listen for a debugger: %s\n", error.c_str());
     return false;
   }
   std::fprintf(stderr, "zizizodo: waiting for a debugger on 127.0.0.1:%d\n", fOptions.debuggerPort);
-  if (!engine.WaitForDebugger(std::chrono::seconds(30)))
+  if (!ZZHost::WaitForDebugger(std::chrono::seconds(30)))
     std::fprintf(stderr, "zizizodo: no debugger connected; running without it\n");
   return true;
 }
@@ -175,16 +170,15 @@ int ZizizodoApp::Inspect() {
   }
   if (!StartHost()) return 2;
   int status = 0;
-  DocumentManager* docs = DocumentManager::Get();
   std::string error;
-  IDocument* doc = docs ? docs->OpenDocument(IDFile(fOptions.target), &error) : nil;
+  IDocument* doc = ZZHost::OpenDocumentAsIs(IDFile(fOptions.target), &error);
   if (!doc) {
     std::fprintf(stderr, "zizizodo: %s\n", error.empty() ? "the host cannot open documents" : error.c_str());
     status = 1;
   } else {
     DocumentInspector(std::cout).List(doc, fOptions.target);
     std::cout.flush();
-    docs->CloseDocument(doc);
+    ZZHost::CloseDocumentAsIs(doc);
   }
   if (!ZZHost::Shutdown(&error)) {
     std::fprintf(stderr, "zizizodo: %s\n", error.c_str());

@@ -7,8 +7,6 @@
 
 #include "ZizizodoOptions.h"
 
-class JavaScriptEngine;
-
 class ZizizodoApp {
  public:
   explicit ZizizodoApp(ZizizodoOptions options) : fOptions(std::move(options)) {}
@@ -20,7 +18,7 @@ class ZizizodoApp {
   int Run();
   int Inspect();
   void RunIdleUntilQuiet();
-  bool AttachDebugger(JavaScriptEngine& engine);
+  bool AttachDebugger();
 
   ZizizodoOptions fOptions;
 };

@@ -9,11 +9,21 @@
 // closes every document, lets every object go, calls each module's
 // TerminateConnection, unloads it and forgets every class. One host runs at
 // a time; Start while running fails.
+//
+// The rest is what the app asks of a running host: the loaded plug-ins, a
+// script run in the session's JavaScript engine (optionally under the
+// debugger), and a document opened as it stands for reading. Each answers
+// empty, false or kFailure when no host runs. Called on the host's thread.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "ZZTypes.h"
+
+class IDFile;
+class IDocument;
 struct PlugInDefinition;
 
 struct ZZHostOptions {
@@ -33,6 +43,15 @@ struct ZZHostOptions {
   std::string plugInsFolder;
 };
 
+// A plug-in the running host loaded (the host's own definition is not one).
+struct ZZLoadedPlugIn {
+  PluginID id;
+  std::string name;
+  std::string file;  // the module's path; empty for a linked definition
+  // Valid while the plug-in is loaded.
+  const PlugInDefinition* def;
+};
+
 class ZZHost {
  public:
   // False with `error` set when the host cannot start; nothing stays running.
@@ -41,4 +60,24 @@ class ZZHost {
   static bool Shutdown(std::string* error = nullptr);
   static bool IsRunning();
   static const ZZHostOptions& GetOptions();
+
+  // The loaded plug-ins, in load order.
+  static std::vector<ZZLoadedPlugIn> GetLoadedPlugIns();
+
+  // Runs `text` under `name` in the session's JavaScript engine, as a script
+  // run from the host's scripts panel: kSuccess, or kScriptRunError after an
+  // uncaught error (reported on the engine's error sink when `showErrors`).
+  // kFailure when the host has no JavaScript engine.
+  static ErrorCode RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger);
+  // Listens on 127.0.0.1:`port` for a debug client of the session's engine;
+  // false with `error` set when that fails.
+  static bool ListenForDebugger(uint16 port, std::string* error);
+  // Waits up to `wait` for the client and attaches it; false when none came.
+  static bool WaitForDebugger(std::chrono::milliseconds wait);
+
+  // Opens a document file without any command, signal or notification, for
+  // reading only: nil with `error` set when it cannot be opened (missing,
+  // damaged). Close it with CloseDocumentAsIs, which never saves.
+  static IDocument* OpenDocumentAsIs(const IDFile& file, std::string* error);
+  static void CloseDocumentAsIs(IDocument* doc);
 };

@@ -7,11 +7,11 @@
 
 #include "CIdleTask.h"
 #include "CreateObject.h"
+#include "IdleTime.h"
 #include "InterfacePtr.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
-#include "app_scripting/IdleTime.h"
 #include "scripting/JavaScriptManager.h"
 
 namespace {

@@ -28,11 +28,11 @@
 #include "ITextContent.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LayoutUtils.h"
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
 #include "commands/CommandAreaIDs.h"
-#include "layout/LayoutUtils.h"
 
 namespace layouttest {
 

@@ -3,10 +3,10 @@
 // too large span is refused as a parameter error before any time passes.
 #include "CScriptProvider.h"
 #include "IScriptEventData.h"
+#include "IdleTime.h"
 #include "ScriptingDeclarations.h"
 #include "ScriptingIDs.h"
 #include "app_scripting/AppScriptingIDs.h"
-#include "app_scripting/IdleTime.h"
 #include "objects/HostContribution.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app_scripting/IdleTime.h"
+#include "IdleTime.h"
 
 #include <algorithm>
 

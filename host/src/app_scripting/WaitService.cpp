@@ -5,8 +5,8 @@
 #include "ISession.h"
 #include "IWaitService.h"
 #include "IWaitServiceAccess.h"
+#include "IdleTime.h"
 #include "InterfacePtr.h"
-#include "app_scripting/IdleTime.h"
 #include "objects/HostContribution.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "DataBase.h"
 #include "IPMStream.h"
 #include "InterfacePtr.h"
+#include "RegularFile.h"
 #include "StreamUtil.h"
-#include "files/RegularFile.h"
 #include "objects/Boss.h"
 #include "objects/ClassRegistry.h"
 

@@ -3,7 +3,7 @@
 #include "CPMUnknown.h"
 #include "IDocumentNotifyUtils.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 namespace {

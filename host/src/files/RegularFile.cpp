@@ -1,4 +1,4 @@
-#include "files/RegularFile.h"
+#include "RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,7 @@
 #include "IHierarchy.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 void DeleteItemsCmd::PreNotify() {

@@ -5,7 +5,7 @@
 #include "ITextContent.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 void EditTextCmd::Do() {

@@ -6,7 +6,7 @@
 #include "IHierarchy.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 void GroupItemsCmd::SetItemsToGroup(const UIDList& items) {

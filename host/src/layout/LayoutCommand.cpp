@@ -2,7 +2,7 @@
 
 #include "ErrorUtils.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 
 PMString* LayoutCommand::CreateName() {
   auto* name = new PMString(fUndoName);

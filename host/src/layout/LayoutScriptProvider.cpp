@@ -26,12 +26,12 @@
 #include "IUndoHistory.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "LayoutUtils.h"
 #include "ScriptingIDs.h"
 #include "ICommandProcessor.h"
 #include "doccommands/DocCommands.h"
 #include "doccommands/FrontDocument.h"
 #include "layout/LayoutCommands.h"
-#include "layout/LayoutUtils.h"
 #include "objects/HostContribution.h"
 #include "session/DocumentManager.h"
 

@@ -1,4 +1,4 @@
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 
 #include "IDataBase.h"
 #include "IDocumentLayout.h"

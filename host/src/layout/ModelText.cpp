@@ -1,4 +1,4 @@
-#include "layout/ModelText.h"
+#include "ModelText.h"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 #include "ITextFrame.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 void NewPageItemCmd::Do() {

@@ -4,7 +4,7 @@
 #include "IItemAttributes.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
-#include "layout/LayoutUtils.h"
+#include "LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 void SetItemNameCmd::Do() {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "ClassRegistry.h"
+#include "RegularFile.h"
 #include "StringTables.h"
-#include "files/RegularFile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "InterfacePtr.h"
 #include "ItemBounds.h"
 #include "LayoutIDs.h"
+#include "LayoutUtils.h"
+#include "ModelText.h"
 #include "PMString.h"
-#include "layout/LayoutUtils.h"
-#include "layout/ModelText.h"
 
 namespace {
 

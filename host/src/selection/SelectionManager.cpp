@@ -14,9 +14,9 @@
 #include "ISelectionManager.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
+#include "LayoutUtils.h"
 #include "commands/CommandAreaIDs.h"
 #include "doccommands/FrontDocument.h"
-#include "layout/LayoutUtils.h"
 #include "objects/HostContribution.h"
 
 namespace {

@@ -1,6 +1,10 @@
 #include "ZZHost.h"
 
 #include "HostSession.h"
+#include "IDFile.h"
+#include "objects/PlugInManager.h"
+#include "scripting/JavaScriptManager.h"
+#include "session/DocumentManager.h"
 
 bool ZZHost::Start(const ZZHostOptions& options, std::string* error) { return HostSession::Start(options, error); }
 
@@ -12,4 +16,44 @@ const ZZHostOptions& ZZHost::GetOptions() {
   static const ZZHostOptions none;
   HostSession* host = HostSession::Get();
   return host ? host->GetOptions() : none;
+}
+
+std::vector<ZZLoadedPlugIn> ZZHost::GetLoadedPlugIns() {
+  std::vector<ZZLoadedPlugIn> out;
+  if (!IsRunning()) return out;
+  for (const PlugInManager::Loaded& p : PlugInManager::Get().GetLoaded())
+    out.push_back(ZZLoadedPlugIn{p.id, p.name, p.file.GetPath(), p.def});
+  return out;
+}
+
+ErrorCode ZZHost::RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger) {
+  JavaScriptManager* js = JavaScriptManager::Get();
+  return js ? js->RunText(name, text, showErrors, useDebugger) : kFailure;
+}
+
+bool ZZHost::ListenForDebugger(uint16 port, std::string* error) {
+  JavaScriptManager* js = JavaScriptManager::Get();
+  if (!js) {
+    if (error) *error = "the host has no JavaScript engine";
+    return false;
+  }
+  return js->GetEngine().ListenForDebugger(port, error);
+}
+
+bool ZZHost::WaitForDebugger(std::chrono::milliseconds wait) {
+  JavaScriptManager* js = JavaScriptManager::Get();
+  return js && js->GetEngine().WaitForDebugger(wait);
+}
+
+IDocument* ZZHost::OpenDocumentAsIs(const IDFile& file, std::string* error) {
+  DocumentManager* docs = DocumentManager::Get();
+  if (!docs) {
+    if (error) *error = "the host cannot open documents";
+    return nil;
+  }
+  return docs->OpenDocument(file, error);
+}
+
+void ZZHost::CloseDocumentAsIs(IDocument* doc) {
+  if (DocumentManager* docs = DocumentManager::Get(); docs && doc) docs->CloseDocument(doc);
 }

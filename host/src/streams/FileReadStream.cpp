@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "files/RegularFile.h"
+#include "RegularFile.h"
 
 FileReadStream* FileReadStream::Open(const std::string& path) {
   int64 size = 0;

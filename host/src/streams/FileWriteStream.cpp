@@ -1,6 +1,6 @@
 #include "streams/FileWriteStream.h"
 
-#include "files/RegularFile.h"
+#include "RegularFile.h"
 
 FileWriteStream* FileWriteStream::Open(const std::string& path) {
   std::FILE* f = RegularFile::OpenForWriting(path, nil);
