@@ -1,15 +1,30 @@
 // The host pieces the session machinery stands on: the application's
 // event-handler stack, the range progress bar, and the start-up and
 // shut-down services that the host runs around a session.
-#include "CEventHandler.h"
-#include "CreateObject.h"
-#include "IEventHandlerStack.h"
-#include "IStartupShutdownService.h"
-#include "RangeProgressBar.h"
-#include "SessionTestHost.h"
+#include <gtest/gtest.h>
 
-namespace sessiontest {
+#include <string>
+#include <vector>
+
+#include "CEventHandler.h"
+#include "CPMUnknown.h"
+#include "CreateObject.h"
+#include "IApplication.h"
+#include "IEventHandlerStack.h"
+#include "ISession.h"
+#include "IStartupShutdownService.h"
+#include "InterfacePtr.h"
+#include "PlugInDefinition.h"
+#include "RangeProgressBar.h"
+#include "ZZHost.h"
+
 namespace {
+
+std::string Joined(const std::vector<std::string>& v) {
+  std::string s;
+  for (const std::string& e : v) s += (s.empty() ? "" : " ") + e;
+  return s;
+}
 
 constexpr PluginID kPiecesPluginID = 0x7E70;
 constexpr ClassID kHandlerBoss = 0x7E7001;
@@ -141,4 +156,3 @@ TEST_F(HostSessionPiecesTest, ProgressBarRangeAndCancel) {
 }
 
 }  // namespace
-}  // namespace sessiontest

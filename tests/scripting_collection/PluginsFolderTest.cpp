@@ -8,17 +8,17 @@
 #include <system_error>
 
 #include "IDFile.h"
-#include "VocabularyTestHost.h"
+#include "PlugInHostFixture.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class PluginsFolderTest : public vocabtest::HostFixture {
+class PluginsFolderTest : public zztest::PlugInHostFixture {
  protected:
   void SetUp() override {
-    HostFixture::SetUp();
+    PlugInHostFixture::SetUp();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     fRoot = fs::temp_directory_path() /
             (std::string("zz_plugins_") + info->name() + "_" + std::to_string(ZZ_HOST_CS3) + "_" +
@@ -28,7 +28,7 @@ class PluginsFolderTest : public vocabtest::HostFixture {
     ASSERT_TRUE(fs::create_directories(fRoot, error)) << error.message();
   }
   void TearDown() override {
-    HostFixture::TearDown();
+    PlugInHostFixture::TearDown();
     std::error_code error;
     fs::remove_all(fRoot, error);
   }
