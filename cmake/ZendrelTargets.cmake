@@ -137,6 +137,8 @@ function(zz_add_tests v)
     add_executable(${t} ${srcs} ${support})
     zz_version_defs(${t} ${v})
     target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host/src)
+    # Every test source sees the same WideString printer.
+    target_compile_options(${t} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/WideStringPrinter.h)
     target_compile_definitions(${t} PRIVATE
       ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       ZZ_PLUGIN_PATH="$<TARGET_FILE:ZendrelRuntime${v}>"

@@ -8,7 +8,10 @@
 //
 // The object is created by the host with its boss and lives as long as the
 // utilities boss. It keeps no state besides the syntax strings and the keyed
-// cipher context, so every operation may be called re-entrantly.
+// cipher context, so every operation may be called re-entrantly. The list,
+// matching, control-character clean-up and compression operations use
+// nothing of the host, so an object made without a boss (nil) serves them
+// too; the others need the running host.
 //
 // The cipher key is a setting of the plug-in: 54 ASCII characters, one
 // default value for both builds (see GetCipherKey). A build may supply

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "PMString.h"
 #include "WideString.h"
@@ -123,3 +125,24 @@ TEST(WideStringTest, ReplaceCharAndCharIteration) {
 }
 
 }  // namespace
+
+// A failed expectation shows a WideString as quoted text with invisible and
+// non-ASCII units escaped, also inside a container.
+TEST(WideStringPrinter, ShowsUnitsAFailureCanTellApart) {
+  struct Case {
+    std::u16string units;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {u"", "\"\""},
+      {u"plain text", "\"plain text\""},
+      {u"q\"b\\", "\"q\\\"b\\\\\""},
+      {u"\r\n\t", "\"\\r\\n\\t\""},
+      {u"\u00e9\uFFFD", "\"\\u00E9\\uFFFD\""},
+      {u"\U0001F600", "\"\\uD83D\\uDE00\""},
+      {std::u16string(1, u'\0') + u"\x1F\x7F", "\"\\u0000\\u001F\\u007F\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing::PrintToString(WideString(c.units)), c.shown);
+  EXPECT_EQ(testing::PrintToString(std::vector<WideString>{WideString("a"), WideString("\r")}),
+            "{ \"a\", \"\\r\" }");
+}

@@ -1,17 +1,25 @@
+// Wildcard, tag-list and event-filter matching.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <random>
 #include <string>
 
-#include "UtilitiesTestHost.h"
 #include "ZendrelUtilities.h"
-
-using namespace utiltest;
 
 namespace {
 
-class WildcardTest : public HostFixture {
+WideString W(const char* utf8) { return WideString(utf8); }
+WideString U16(std::u16string units) { return WideString(units); }
+
+// Matching is pure string work: a utilities object made without a boss and
+// without a running host serves it.
+class WildcardTest : public ::testing::Test {
  protected:
   bool Match(const char* pattern, const char* text) { return fUtils->WildCardMatch(W(pattern), W(text)) != 0; }
+
+  ZendrelUtilities fUtilities{nil};
+  ZendrelUtilities* fUtils = &fUtilities;
 };
 
 // The straightforward backtracking reading of the pattern language, used
@@ -106,7 +114,7 @@ TEST_F(WildcardTest, HostilePatternsStayFastAndNotRunsCountByParity) {
 }
 
 TEST_F(WildcardTest, RawMatcherTakesLengthsInUnits) {
-  auto* utils = static_cast<ZendrelUtilities*>(fUtils.get());
+  ZendrelUtilities* utils = fUtils;
   const char16_t text[] = u"abcdef";
   EXPECT_TRUE(utils->WildCardMatch(u"a*c", 3, text, 3));
   EXPECT_FALSE(utils->WildCardMatch(u"a*c", 3, text, 4));
