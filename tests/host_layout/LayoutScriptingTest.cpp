@@ -150,4 +150,68 @@ $.writeln(app.selection.length);
   EXPECT_EQ(fOut, "true true 1\n0 false 0\n1\n0\n");
 }
 
+// Collections answer from what they worked out last while the document's
+// structure stays, and follow every kind of change: items made, deleted,
+// grouped, undone and redone, a second document, a closed one and a new one
+// in its place. Moving and relabelling items keeps their members.
+TEST_F(LayoutScriptingTest, CollectionsFollowEveryChangeOfTheirDocument) {
+  const std::string script = R"(
+function ids(c) {
+  var out = [];
+  for (var i = 0; i < c.length; i++) out.push(c.item(i).label);
+  return out.join(',') + (c.item(c.length) === undefined ? '' : ' and more');
+}
+function show(what) {
+  var d = app.activeDocument;
+  $.writeln(what, ': ', ids(d.pageItems), ' | ', ids(d.rectangles), ' | ', ids(d.ovals), ' | ', ids(d.groups));
+}
+var doc = app.documents.add();
+var a = doc.rectangles.add(); a.label = 'a';
+var b = doc.ovals.add(); b.label = 'b';
+show('made');
+var c = doc.rectangles.add(); c.label = 'c';
+show('one more');
+a.move(undefined, [5, 5]); b.label = 'B';
+show('moved and relabelled');
+var g = doc.groups.add([a, b]); g.label = 'g';
+show('grouped');
+$.writeln('in the group: ', ids(g.pageItems));
+doc.undo(); doc.undo();
+show('undone');
+doc.redo(); doc.redo();
+show('redone');
+c.remove();
+show('deleted');
+doc.undo();
+show('delete undone');
+g.pageItems.item(0).remove();
+$.writeln('in the group: ', ids(g.pageItems));
+var other = app.documents.add();
+other.ovals.add().label = 'x';
+show('other');
+other.close();
+app.activeDocument = doc;
+show('back');
+doc.close();
+var fresh = app.documents.add();
+fresh.rectangles.add().label = 'n';
+show('fresh');
+)";
+  ASSERT_EQ(Run(script), "");
+  EXPECT_EQ(fOut,
+            "made: a,b | a | b | \n"
+            "one more: a,b,c | a,c | b | \n"
+            "moved and relabelled: a,B,c | a,c | B | \n"
+            "grouped: g,c | c |  | g\n"
+            "in the group: a,B\n"
+            "undone: a,B,c | a,c | B | \n"
+            "redone: g,c | c |  | g\n"
+            "deleted: g |  |  | g\n"
+            "delete undone: g,c | c |  | g\n"
+            "in the group: B\n"
+            "other: x |  | x | \n"
+            "back: g,c | c |  | g\n"
+            "fresh: n | n |  | \n");
+}
+
 }  // namespace

@@ -24,9 +24,18 @@ class AutoTransaction {
   IDataBase* fDB;
 };
 
+// The stamps of every database come from one count.
+uint64 gLastStructureStamp = 0;
+
 }  // namespace
 
-DataBase::DataBase() = default;
+DataBase::DataBase() : fStructureStamp(++gLastStructureStamp) {}
+
+void DataBase::NoteStructureChanged() { fStructureStamp = ++gLastStructureStamp; }
+
+void DataBase::NoteStructureChangedOf(const IPMUnknown* object) {
+  if (DataBase* db = From(::GetDataBase(object))) db->NoteStructureChanged();
+}
 
 DataBase::~DataBase() { DestroyAll(); }
 
@@ -104,6 +113,7 @@ UID DataBase::NewUID(ClassID cls) {
   Entry& e = fEntries[uid];
   e.cls = cls;
   e.boss = boss;
+  NoteStructureChanged();
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->NewUID(this, uid, cls); });
   return uid;
@@ -114,6 +124,7 @@ ErrorCode DataBase::DeleteUID(UID uid) {
   if (fClosing || it == fEntries.end() || it->second.deleted || uid == fRoot) return kFailure;
   AutoTransaction t(this);
   it->second.deleted = true;
+  NoteStructureChanged();
   ClassID cls = it->second.cls;
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->DeleteUID(this, uid, cls); });
@@ -125,6 +136,7 @@ ErrorCode DataBase::UndeleteUID(UID uid) {
   if (fClosing || it == fEntries.end() || !it->second.deleted) return kFailure;
   AutoTransaction t(this);
   it->second.deleted = false;
+  NoteStructureChanged();
   ClassID cls = it->second.cls;
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->UndeleteUID(this, uid, cls); });
@@ -142,6 +154,7 @@ void DataBase::DestroyDeletedUID(UID uid) {
   if (it == fEntries.end() || !it->second.deleted) return;
   Boss* boss = it->second.boss;
   fEntries.erase(it);
+  NoteStructureChanged();
   if (boss) boss->DestroyFromDataBase();
 }
 

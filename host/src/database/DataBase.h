@@ -73,6 +73,17 @@ class DataBase final : public IDataBase {
   // An implementation of `uid` changed (Dirty/PreDirty): tells the observers.
   void ReportDirty(UID uid, ImplementationID impl);
 
+  // A number that changes whenever objects are made, deleted, brought back
+  // or destroyed, and whenever an implementation that says how objects hang
+  // together (hierarchies, the document's spreads) calls
+  // NoteStructureChanged, undo and redo included. No two states of any
+  // databases in the process share a stamp, so a reader may keep what it
+  // worked out from the structure for as long as the stamp stays.
+  uint64 GetStructureStamp() const { return fStructureStamp; }
+  void NoteStructureChanged();
+  // The same for the database `object` lives in (nothing outside one).
+  static void NoteStructureChangedOf(const IPMUnknown* object);
+
  private:
   friend class DataBaseFile;
 
@@ -99,4 +110,5 @@ class DataBase final : public IDataBase {
   IDFile fSysFile;
   IDFile fAltFile;
   std::vector<IDatabaseObserver*> fObservers;
+  uint64 fStructureStamp;
 };

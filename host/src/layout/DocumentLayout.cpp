@@ -6,6 +6,7 @@
 #include "IDocumentLayout.h"
 #include "IPMStream.h"
 #include "layout/LayoutStreams.h"
+#include "database/DataBase.h"
 #include "objects/HostContribution.h"
 
 namespace {
@@ -41,7 +42,10 @@ class DocumentLayout : public CPMUnknown<IDocumentLayout> {
     LayoutStreams::XferUIDs(s, fLayers);
     UID active = fActive;
     s->XferReference(active);
-    if (s->IsReading()) fActive = LayoutStreams::Good(s) ? active : kInvalidUID;
+    if (s->IsReading()) {
+      fActive = LayoutStreams::Good(s) ? active : kInvalidUID;
+      DataBase::NoteStructureChangedOf(this);
+    }
   }
 
  private:
@@ -49,7 +53,9 @@ class DocumentLayout : public CPMUnknown<IDocumentLayout> {
     if (!uid.IsValid() || std::find(list.begin(), list.end(), uid) != list.end()) return;
     PreDirty();
     list.push_back(uid);
+    DataBase::NoteStructureChangedOf(this);
   }
+
 
   K2Vector<UID> fSpreads;
   K2Vector<UID> fLayers;

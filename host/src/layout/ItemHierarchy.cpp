@@ -4,7 +4,8 @@
 // A spread may hold a great many children, so adding or removing one child is
 // not imaged for undo (the image would copy the whole list on every change):
 // it is recorded as an edit that takes back or puts again that one child. A
-// set of the children answers whether a UID is among them.
+// set of the children answers whether a UID is among them. Every change,
+// restoring one included, tells the database its structure changed.
 #include <algorithm>
 #include <memory>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "CPMUnknown.h"
 #include "IHierarchy.h"
 #include "LayoutIDs.h"
+#include "database/DataBase.h"
 #include "layout/LayoutStreams.h"
 #include "objects/DirtyTracker.h"
 #include "objects/HostContribution.h"
@@ -38,16 +40,19 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
     if (parent == fParent) return;
     PreDirty();
     fParent = parent;
+    DataBase::NoteStructureChangedOf(this);
   }
   void SetSpreadUID(UID spread) override {
     if (spread == fSpread) return;
     PreDirty();
     fSpread = spread;
+    DataBase::NoteStructureChangedOf(this);
   }
   void SetLayerUID(UID layer) override {
     if (layer == fLayer) return;
     PreDirty();
     fLayer = layer;
+    DataBase::NoteStructureChangedOf(this);
   }
   void AddChild(UID child, int32 index) override {
     if (!child.IsValid() || fMembers.count(child.Get())) return;
@@ -78,6 +83,7 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
     }
     LayoutStreams::XferUIDs(s, fChildren);
     if (s->IsReading()) {
+      DataBase::NoteStructureChangedOf(this);
       // A damaged file may name a child twice; the list keeps its first place.
       const K2Vector<UID> read = std::move(fChildren);
       fChildren.clear();
@@ -113,10 +119,12 @@ class ItemHierarchy : public CPMUnknown<IHierarchy> {
   void Insert(UID child, int32 index) {
     fChildren.insert(index, child);
     fMembers.insert(child.Get());
+    DataBase::NoteStructureChangedOf(this);
   }
   void Erase(int32 index) {
     fMembers.erase(fChildren[index].Get());
     fChildren.erase(index);
+    DataBase::NoteStructureChangedOf(this);
   }
 
   UID fParent = kInvalidUID;

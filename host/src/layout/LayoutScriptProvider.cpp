@@ -7,6 +7,8 @@
 // bounds are [top, left, bottom, right], move's `to` and `by` are [x, y].
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CScriptProvider.h"
 #include "CreateObject.h"
@@ -31,6 +33,7 @@
 #include "ICommandProcessor.h"
 #include "doccommands/DocCommands.h"
 #include "doccommands/FrontDocument.h"
+#include "database/DataBase.h"
 #include "layout/LayoutCommands.h"
 #include "objects/HostContribution.h"
 #include "session/DocumentManager.h"
@@ -60,6 +63,56 @@ ScriptData DocumentObject(IDocument* doc) {
   InterfacePtr<IScript> s(doc, IID_ISCRIPT);
   return s ? ScriptData(s.get()) : ScriptData();
 }
+
+// The members of page-item collections, kept while their document's
+// structure stays as it was: a script walking `item(i)` up to `length` asks
+// for the same members at every step. Collection objects are made anew for
+// every access, so the members are kept here, by document, owner and kind,
+// for the last few collections asked for.
+class CollectionMembers {
+ public:
+  // The members kept for the collection, valid until the next Keep; nil
+  // when none are kept for the document's present structure.
+  static const UIDList* Find(IDataBase* db, UID owner, ScriptID kind) {
+    const uint64 stamp = StampOf(db);
+    if (stamp == 0) return nil;
+    for (const Kept& k : Store())
+      if (k.stamp == stamp && k.db == db && k.owner == owner && k.kind == kind) return &k.members;
+    return nil;
+  }
+  // Keeps `members` (nothing for a database of another kind) and answers
+  // them as kept.
+  static const UIDList& Keep(IDataBase* db, UID owner, ScriptID kind, UIDList members) {
+    static UIDList unkept;
+    const uint64 stamp = StampOf(db);
+    if (stamp == 0) {
+      unkept = std::move(members);
+      return unkept;
+    }
+    std::vector<Kept>& kept = Store();
+    if (kept.size() >= kMost) kept.erase(kept.begin());
+    kept.push_back(Kept{db, owner, kind, stamp, std::move(members)});
+    return kept.back().members;
+  }
+
+ private:
+  static constexpr size_t kMost = 4;
+  struct Kept {
+    IDataBase* db;  // compared only, never used: the stamp tells a live one
+    UID owner;
+    ScriptID kind;
+    uint64 stamp;
+    UIDList members;
+  };
+  static std::vector<Kept>& Store() {
+    static std::vector<Kept> kept;
+    return kept;
+  }
+  static uint64 StampOf(IDataBase* db) {
+    DataBase* host = DataBase::From(db);
+    return host ? host->GetStructureStamp() : 0;
+  }
+};
 
 ScriptData MakeCollection(ScriptID kind, const UIDRef& owner) {
   InterfacePtr<IScriptCollection> c(CreateObject2<IScriptCollection>(kScriptCollectionBoss));
@@ -255,16 +308,13 @@ class LayoutScriptProvider : public CScriptProvider {
   }
 
   // ---- collections
-  // The members of a collection, in order; false when its document is gone.
-  static bool Members(IScriptCollection* c, UIDList& out, K2Vector<IDocument*>* docs) {
-    if (c->GetKind() == kDocumentsCollectionScriptType) {
-      InterfacePtr<IDocumentList> list = DocList();
-      for (int32 i = 0; list && i < list->GetDocCount(); ++i) docs->push_back(list->GetNthDoc(i));
-      return true;
-    }
+  // The members of a page-item collection, in order, valid until the next
+  // call; nil when its document is gone.
+  static const UIDList* Members(IScriptCollection* c) {
     IDataBase* db = c->GetLiveDataBase();
-    if (!db) return false;
-    out = UIDList(db);
+    if (!db) return nil;
+    if (const UIDList* kept = CollectionMembers::Find(db, c->GetOwner().GetUID(), c->GetKind())) return kept;
+    UIDList out(db);
     UIDList candidates(db);
     if (db->GetClass(c->GetOwner().GetUID()) == kGroupBoss) {
       InterfacePtr<IHierarchy> h(db, c->GetOwner().GetUID(), IID_IHIERARCHY);
@@ -282,17 +332,27 @@ class LayoutScriptProvider : public CScriptProvider {
     }
     for (UID uid : candidates)
       if (LayoutUtils::IsPageItem(db, uid) && (!only.IsValid() || db->GetClass(uid) == only)) out.Append(uid);
-    return true;
+    return &CollectionMembers::Keep(db, c->GetOwner().GetUID(), c->GetKind(), std::move(out));
+  }
+
+  // The open documents, in order.
+  static K2Vector<IDocument*> Documents() {
+    K2Vector<IDocument*> docs;
+    InterfacePtr<IDocumentList> list = DocList();
+    for (int32 i = 0; list && i < list->GetDocCount(); ++i) docs.push_back(list->GetNthDoc(i));
+    return docs;
   }
 
   static ErrorCode CollectionProperty(ScriptID id, IScriptEventData* data, IScriptCollection* c) {
     if (id != kLengthPropertyScriptID) return kScriptNotHandledError;
     if (data->IsPropertyPut()) return kReadOnlyPropertyError;
-    UIDList items;
-    K2Vector<IDocument*> docs;
-    if (!Members(c, items, &docs)) return kScriptObjectInvalidError;
-    data->ReturnPropertyValue(ScriptData(int32(c->GetKind() == kDocumentsCollectionScriptType ? docs.size()
-                                                                                             : items.Length())));
+    if (c->GetKind() == kDocumentsCollectionScriptType) {
+      data->ReturnPropertyValue(ScriptData(int32(Documents().size())));
+      return kSuccess;
+    }
+    const UIDList* items = Members(c);
+    if (!items) return kScriptObjectInvalidError;
+    data->ReturnPropertyValue(ScriptData(int32(items->Length())));
     return kSuccess;
   }
 
@@ -303,16 +363,16 @@ class LayoutScriptProvider : public CScriptProvider {
         int32 index = -1;
         if (data->GetValue(kIndexParameterScriptID, value) != kSuccess || value.GetInt32(index) != kSuccess)
           return kInvalidParameterError;
-        UIDList items;
-        K2Vector<IDocument*> docs;
-        if (!Members(c, items, &docs)) return kScriptObjectInvalidError;
         // Out of range gives undefined, as for a JavaScript array.
         if (c->GetKind() == kDocumentsCollectionScriptType) {
+          const K2Vector<IDocument*> docs = Documents();
           data->ReturnResult(index >= 0 && index < docs.size() ? DocumentObject(docs[index]) : ScriptData());
-        } else {
-          data->ReturnResult(index >= 0 && index < items.Length() ? ScriptObject(items.GetDataBase(), items[index])
-                                                                 : ScriptData());
+          return kSuccess;
         }
+        const UIDList* items = Members(c);
+        if (!items) return kScriptObjectInvalidError;
+        data->ReturnResult(index >= 0 && index < items->Length() ? ScriptObject(items->GetDataBase(), (*items)[index])
+                                                                : ScriptData());
         return kSuccess;
       }
       case kAddDocumentMethodScriptID: {
