@@ -82,6 +82,7 @@ bool ZizizodoApp::StartHost() {
   host.plugInPaths.push_back(plugIn);
   host.plugInsFolder = fOptions.plugInsFolder.empty() ? FolderOf(plugIn) : fOptions.plugInsFolder;
   host.workspaceFile = fOptions.workspaceFile.empty() ? DefaultWorkspaceFile() : fOptions.workspaceFile;
+  host.trace = fOptions.trace;
   std::string error;
   if (!ZZHost::Start(host, &error)) {
     std::fprintf(stderr, "zizizodo: the host did not start: %s\n", error.c_str());

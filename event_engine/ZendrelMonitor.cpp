@@ -4,6 +4,7 @@
 #include "CreateObject.h"
 #include "GlobalTime.h"
 #include "HostIDs.h"
+#include "HostTrace.h"
 #include "IApplication.h"
 #include "ICommand.h"
 #include "ICommandFileData.h"
@@ -23,6 +24,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
+#include "ZendrelHelper.h"
 #include "ZendrelID.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
 
@@ -48,6 +50,25 @@ void AppendOnce(UIDList& list, UID item) {
 void RemoveIfThere(UIDList& list, UID item) {
   int32 at = list.Location(item);
   if (at >= 0) list.Remove(at);
+}
+
+
+// One trace line about an event for `target`: "<what> <target> <code> <rest>".
+void TraceEvent(const char* what, IDataBase* db, UID target, const WideString& code, const std::string& rest) {
+  HostTrace::Line(std::string(what) + " " + ZendrelHelper::DescribeItem(db, target) + " " + code.GetUTF8String() +
+                  rest);
+}
+
+std::string FromSource(IDataBase* db, UID target, UID source) {
+  return source == target ? std::string() : " from " + ZendrelHelper::DescribeItem(db, source);
+}
+
+void TraceRefusedByFilter(IDataBase* db, IZendrelScriptHandler* handler, UID target, UID source, int32 eventID,
+                          const WideString& suffix) {
+  IZendrelEventIDCodeTranslator* translator = handler->GetTranslator();
+  WideString code = translator ? translator->TranslateEventIDToCode(eventID) : WideString();
+  code.Append(suffix);
+  TraceEvent("refuse", db, target, code, FromSource(db, target, source) + ": not in its event filter");
 }
 
 }  // namespace
@@ -114,14 +135,22 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
   if (!utils) return;
   // The whole code, suffix included, has to be named by the filter.
   WideString argument;
-  if (!utils->WildCardEventFilterMatch(targetRecord->GetEventFilter(), code, &argument, 0)) return;
+  if (!utils->WildCardEventFilterMatch(targetRecord->GetEventFilter(), code, &argument, 0)) {
+    if (HostTrace::IsOn()) TraceEvent("refuse", db, target, code, FromSource(db, target, source) + ": not in its event filter");
+    return;
+  }
 
   InterfacePtr<IZendrelData> sourceRecord = QueryRecord(db, source);
   if (!sourceRecord) return;
   // A tag pattern in parentheses restricts the event to sources it matches.
   if (!argument.empty() && argument != utils->GetWildCardMatchAll() &&
-      !utils->WildCardListMatch(argument, sourceRecord->GetScriptTag()))
+      !utils->WildCardListMatch(argument, sourceRecord->GetScriptTag())) {
+    if (HostTrace::IsOn())
+      TraceEvent("refuse", db, target, code,
+                 FromSource(db, target, source) + ": the source is outside the tag pattern (" +
+                     argument.GetUTF8String() + ")");
     return;
+  }
 
   const GlobalTime due = GlobalTime::CurrentTime() + GlobalTime::MillisecondsToTicks(uint64(delayMs));
   const bool16 grouped = targetRecord->GetGroupedEvents();
@@ -138,9 +167,16 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
     entry->SetScheduledOnOrAfter(due);
     entry->SetScheduledCount(1);
     fQueue.Append(std::move(entry));
+    if (HostTrace::IsOn())
+      TraceEvent("schedule", db, target, code,
+                 FromSource(db, target, source) + " due in " + std::to_string(delayMs) + " ms, priority " +
+                     std::to_string(priority));
     return;
   }
   fQueue.Merge(seq, source, due, priority);
+  if (HostTrace::IsOn())
+    TraceEvent("merge", db, target, code,
+               FromSource(db, target, source) + " into the queued entry, due in " + std::to_string(delayMs) + " ms");
 }
 
 void ZendrelMonitor::ScheduleItemEvent(const UID& item, int32 eventID, const WideString& suffix, uint32 delayMs,
@@ -155,7 +191,10 @@ void ZendrelMonitor::ScheduleItemEvent(const UID& item, int32 eventID, const Wid
   if (!handler || !repository) return;
 
   const WideString tag = record->GetScriptTag();
-  if (handler->EventIsAllowed(eventID)) ScheduleEvent(item, item, eventID, suffix, delayMs, priority);
+  if (handler->EventIsAllowed(eventID))
+    ScheduleEvent(item, item, eventID, suffix, delayMs, priority);
+  else if (HostTrace::IsOn())
+    TraceRefusedByFilter(db, handler.get(), item, item, eventID, suffix);
   const int32 partner = SubjectPartnerEventID(eventID);
   if (tag.empty() && !repository->HasMatchEmptyScriptTagObserver(partner)) return;
   // A copy: scheduling may run nothing, but the repository's list must not
@@ -165,6 +204,8 @@ void ZendrelMonitor::ScheduleItemEvent(const UID& item, int32 eventID, const Wid
     InterfacePtr<IZendrelScriptHandler> observerHandler = QueryHandler(db, observer);
     if (observerHandler && observerHandler->EventIsAllowed(partner))
       ScheduleEvent(observer, item, partner, suffix, delayMs, priority);
+    else if (observerHandler && HostTrace::IsOn())
+      TraceRefusedByFilter(db, observerHandler.get(), observer, item, partner, suffix);
   }
 }
 
@@ -267,9 +308,19 @@ bool16 ZendrelMonitor::AccessAllowed(const UID& item) const {
   if (!record) return kFalse;
   const WideString& id = record->GetComponentID();
   if (id.empty()) return kTrue;
-  if (fComponentIDStack.size() == 0) return kFalse;
+  if (fComponentIDStack.size() == 0) {
+    if (HostTrace::IsOn())
+      HostTrace::Line("refuse access to " + ZendrelHelper::DescribeItem(db, item) + " (component \"" +
+                      id.GetUTF8String() + "\") outside any item script");
+    return kFalse;
+  }
   const WideString* innermost = fComponentIDStack[fComponentIDStack.size() - 1];
-  return innermost && *innermost == id;
+  if (innermost && *innermost == id) return kTrue;
+  if (HostTrace::IsOn())
+    HostTrace::Line("refuse access to " + ZendrelHelper::DescribeItem(db, item) + " (component \"" +
+                    id.GetUTF8String() + "\") for a script of component \"" +
+                    (innermost ? innermost->GetUTF8String() : std::string()) + "\"");
+  return kFalse;
 }
 
 void ZendrelMonitor::AddPendingPageItem(const UID& item) {

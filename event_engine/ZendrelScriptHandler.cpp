@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ErrorUtils.h"
+#include "HostTrace.h"
 #include "IDataBase.h"
 #include "IScript.h"
 #include "IScriptManager.h"
@@ -20,6 +21,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
+#include "ZendrelHelper.h"
 #include "ZendrelID.h"
 
 #if ZZ_HOST_CS3
@@ -29,6 +31,52 @@
 ZENDREL_REGISTER_FACTORY(ZendrelScriptHandler, kZendrelScriptHandlerImpl, kPlain);
 
 namespace {
+
+// Lines the wrapper puts before an item's own script ("{" and the binding of
+// theItem): the engine's line numbers are that much ahead of the script's.
+constexpr int32 kWrapperPrologueLines = 2;
+
+// Runs `text` in the session's engine in the way of the host version: the
+// older host through the JavaScript manager's runner, the newer one through
+// the run utility under the engine name "main". False when the host offers
+// neither; otherwise true, with `errorText` empty after a run that succeeded
+// and the engine's "<name>:<line>: <error>" after one that failed.
+bool RunInEngine(const PMString& text, int16 showErrors, int16 useDebugger, PMString& errorText) {
+  errorText = PMString();
+#if ZZ_HOST_CS3
+  InterfacePtr<IRunScriptUtils> runUtils(UtilsBoss::QueryUtils<IRunScriptUtils>());
+  if (!runUtils) return false;
+  runUtils->RunScript(PMString("main"), text, showErrors, useDebugger, errorText);
+#else
+  InterfacePtr<IScriptUtils> scriptUtils(UtilsBoss::QueryUtils<IScriptUtils>());
+  InterfacePtr<IScriptManager> manager(scriptUtils ? scriptUtils->QueryScriptManager(kJavaScriptManagerBoss) : nil);
+  InterfacePtr<IScriptRunner> runner(manager, PMIID(IScriptRunner::kDefaultIID));
+  if (!runner) return false;
+  ScriptData result;
+  runner->Run(text, result, errorText, showErrors, useDebugger);
+#endif
+  return true;
+}
+
+// An engine error of an item's wrapped script as its user reads it: the
+// item named, and the line counted in the item's own script.
+std::string ItemErrorText(const std::string& item, const std::string& engineError) {
+  const size_t colon = engineError.find(':');
+  if (colon != std::string::npos) {
+    size_t end = colon + 1;
+    int64 line = 0;
+    while (end < engineError.size() && engineError[end] >= '0' && engineError[end] <= '9' && line < 1000000000)
+      line = line * 10 + (engineError[end++] - '0');
+    if (end > colon + 1 && engineError.compare(end, 2, ": ") == 0) {
+      const std::string message = engineError.substr(end + 2);
+      if (line > kWrapperPrologueLines) return item + ":" + std::to_string(line - kWrapperPrologueLines) + ": " + message;
+      return item + ": " + message;
+    }
+    if (engineError.compare(colon, 2, ": ") == 0) return item + ": " + engineError.substr(colon + 2);
+  }
+  return item + ": " + engineError;
+}
+
 
 // The record key of the one field a queued event carries as its data.
 constexpr ScriptID kQueuedEventNumberKey = ZZ_FOURCC("ZDNu");
@@ -275,10 +323,6 @@ void ZendrelScriptHandler::HandleEvent(const WideString& eventCode, const UIDLis
   InterfacePtr<IScriptUtils> scriptUtils(UtilsBoss::QueryUtils<IScriptUtils>());
   InterfacePtr<IScriptManager> manager = QueryJavaScriptManager(scriptUtils);
   if (!manager) return;
-#if !ZZ_HOST_CS3
-  InterfacePtr<IScriptRunner> runner(manager, PMIID(IScriptRunner::kDefaultIID));
-  if (!runner) return;
-#endif
   InterfacePtr<IScript> script(this, PMIID(IID_ISCRIPT));
   if (!script) return;
 
@@ -295,14 +339,13 @@ void ZendrelScriptHandler::HandleEvent(const WideString& eventCode, const UIDLis
   const ScriptData registeredData = fCurrentEventData;
   MonitorRunScope running(monitor.get(), componentID, ::GetUID(this), registeredCode, registeredSources,
                           registeredData);
-#if ZZ_HOST_CS3
-  InterfacePtr<IRunScriptUtils> runUtils(UtilsBoss::QueryUtils<IRunScriptUtils>());
-  if (runUtils) runUtils->RunScript(PMString("main"), wrapped, showErrors, useDebugger);
-#else
-  ScriptData result;
   PMString errorText;
-  runner->Run(wrapped, result, errorText, showErrors, useDebugger);
-#endif
+  const bool ran = RunInEngine(wrapped, showErrors, useDebugger, errorText);
+  if (ran && HostTrace::IsOn()) {
+    const std::string item = ZendrelHelper::DescribeItem(::GetDataBase(this), ::GetUID(this));
+    HostTrace::Line("run " + item + " " + eventCode.GetUTF8String() + ": " +
+                    (errorText.IsEmpty() ? std::string("ok") : "failed: " + ItemErrorText(item, errorText.GetUTF8String())));
+  }
 }
 
 void ZendrelScriptHandler::HandleEvent(int32 eventID, const UIDList& sources, const WideString& suffix) {
@@ -341,21 +384,12 @@ bool16 ZendrelScriptHandler::RunStandaloneScript() {
   PMString text(record->GetJavaScript());
   if (text.IsEmpty()) return kFalse;
   text.SetTranslatable(kFalse);
-#if ZZ_HOST_CS3
-  InterfacePtr<IRunScriptUtils> runUtils(UtilsBoss::QueryUtils<IRunScriptUtils>());
-  if (runUtils) runUtils->RunScript(PMString("main"), text, showErrors, useDebugger);
-  return kTrue;
-#else
-  InterfacePtr<IScriptUtils> scriptUtils(UtilsBoss::QueryUtils<IScriptUtils>());
-  InterfacePtr<IScriptManager> manager = QueryJavaScriptManager(scriptUtils);
-  if (!manager) return kFalse;
-  InterfacePtr<IScriptRunner> runner(manager, PMIID(IScriptRunner::kDefaultIID));
-  if (!runner) return kFalse;
-  ScriptData result;
   PMString errorText;
-  runner->Run(text, result, errorText, showErrors, useDebugger);
+  if (!RunInEngine(text, showErrors, useDebugger, errorText)) return kFalse;
+  if (HostTrace::IsOn())
+    HostTrace::Line(std::string("run a stand-alone script: ") +
+                    (errorText.IsEmpty() ? std::string("ok") : "failed: " + errorText.GetUTF8String()));
   return kTrue;
-#endif
 }
 
 IPMUnknown* ZendrelScriptHandler::QueryOnDocument(PMIID iid) const {

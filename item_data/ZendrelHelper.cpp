@@ -537,3 +537,18 @@ void ZendrelHelper::RunZendrelJavaScript(const UIDList& items, const WideString&
 void ZendrelHelper::RunObserverZendrelJavaScript(const UIDList& subjects, const WideString& eventCode) {
   IssueRunCommand(kZendrelObserverRunPageItemJavaScriptCmdBoss, subjects, eventCode, nil);
 }
+
+std::string ZendrelHelper::DescribeItem(IDataBase* db, UID item) {
+  if (db) {
+    InterfacePtr<IZendrelData> record(db, item, IID_IZENDRELDATA);
+    if (record && !record->GetScriptTag().empty()) return "\"" + record->GetScriptTag().GetUTF8String() + "\"";
+    InterfacePtr<IScript> script(db, item, IID_ISCRIPT);
+    InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
+    InterfacePtr<IScriptManager> manager(utils ? utils->QueryScriptManager(kJavaScriptManagerBoss) : nil);
+    PMString specifier;
+    if (script && manager && utils->GetObjectSpecifier(script, manager->GetRequestContext(), specifier) == kSuccess &&
+        !specifier.IsEmpty())
+      return specifier.GetUTF8String();
+  }
+  return "item " + std::to_string(item.Get());
+}

@@ -17,6 +17,8 @@
 // nothing could be issued, otherwise what the command's processing answered.
 #pragma once
 
+#include <string>
+
 #include "IPMUnknown.h"
 #include "IZendrelData.h"
 #include "InterfacePtr.h"
@@ -142,6 +144,10 @@ class ZendrelHelper {
 
   // A shared empty string, for getters that answer a reference.
   static const WideString& GetEmptyWideString();
+  // How a message names an item for its user: its script tag in quotes, or,
+  // for an item without one, its scripting specifier (the UID when it has
+  // no scripting object).
+  static std::string DescribeItem(IDataBase* db, UID item);
   // out := the string the value holds ("" when it holds none); answers the
   // value's getter's error code.
   static ErrorCode GetScriptDataWideString(const ScriptData& value, WideString& out);

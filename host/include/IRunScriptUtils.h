@@ -14,4 +14,9 @@ class IRunScriptUtils : public IPMUnknown {
   // kSuccess, or kScriptRunError when the script failed.
   virtual ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors,
                               int16 useDebugger) = 0;
+  // The same, handing back the error of a failed run as "<name>:<line>:
+  // <error>" (or "<name>: <error>" without a line) in `errorText`, empty on
+  // success.
+  virtual ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors,
+                              int16 useDebugger, PMString& errorText) = 0;
 };

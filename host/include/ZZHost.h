@@ -41,6 +41,8 @@ struct ZZHostOptions {
   // file as lying in it (the module's file name, or the plug-in's name for a
   // linked definition).
   std::string plugInsFolder;
+  // Follow what runs on standard error (see HostTrace).
+  bool trace = false;
 };
 
 // A plug-in the running host loaded (the host's own definition is not one).

@@ -4,6 +4,7 @@
 #   NAME.jsx          the script, run as: APP run --workdir WORK --workspace WORK/workspace.zzws NAME.jsx
 #   NAME.out          expected stdout, or NAME.cs2.out / NAME.cs3.out where the
 #                     host versions answer differently (picked by APP's name)
+#   NAME.args         present: options given to `run` before the script (one line)
 #   NAME.err          present: stderr is appended after a "--- stderr ---" line
 #   NAME.fails        present: the run must exit non-zero
 #   NAME.then.js      present: a second script run afterwards in the same
@@ -46,7 +47,13 @@ function(run_app label)
   set(${label}_rc "${rc}" PARENT_SCOPE)
 endfunction()
 
-run_app(main run ${SCRIPT})
+set(run_args "")
+if(EXISTS ${dir}/${name}.args)
+  file(READ ${dir}/${name}.args run_args)
+  string(STRIP "${run_args}" run_args)
+  separate_arguments(run_args UNIX_COMMAND "${run_args}")
+endif()
+run_app(main run ${run_args} ${SCRIPT})
 set(actual "${main_out}")
 if(EXISTS ${dir}/${name}.err)
   string(APPEND actual "--- stderr ---\n${main_err}")

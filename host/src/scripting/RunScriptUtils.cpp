@@ -13,10 +13,22 @@ class RunScriptUtils : public CPMUnknown<IRunScriptUtils> {
 
   ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors,
                       int16 useDebugger) override {
+    PMString errorText;
+    return RunScript(scriptName, text, showErrors, useDebugger, errorText);
+  }
+
+  ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors, int16 useDebugger,
+                      PMString& errorText) override {
+    errorText = PMString();
     JavaScriptManager* js = JavaScriptManager::Get();
     if (!js) return kFailure;
     const std::string name = scriptName.IsEmpty() ? std::string("main") : scriptName.GetUTF8String();
-    return js->RunText(name, text.GetUTF8String(), showErrors != 0, useDebugger != 0);
+    std::string error;
+    const ErrorCode e =
+        js->RunText(name, text.GetUTF8String(), showErrors != 0, useDebugger != 0, nil, &error);
+    errorText = PMString(error);
+    errorText.SetTranslatable(kFalse);
+    return e;
   }
 };
 

@@ -1,14 +1,24 @@
 #include "ZZHost.h"
 
 #include "HostSession.h"
+#include "HostTrace.h"
 #include "IDFile.h"
 #include "objects/PlugInManager.h"
 #include "scripting/JavaScriptManager.h"
 #include "session/DocumentManager.h"
 
-bool ZZHost::Start(const ZZHostOptions& options, std::string* error) { return HostSession::Start(options, error); }
+bool ZZHost::Start(const ZZHostOptions& options, std::string* error) {
+  // On before the start, so that what the plug-ins' start-up does is traced.
+  HostTrace::SetOn(options.trace);
+  const bool started = HostSession::Start(options, error);
+  if (!started) HostTrace::SetOn(false);
+  return started;
+}
 
-bool ZZHost::Shutdown(std::string* error) { return HostSession::Shutdown(error); }
+bool ZZHost::Shutdown(std::string* error) {
+  HostTrace::SetOn(false);
+  return HostSession::Shutdown(error);
+}
 
 bool ZZHost::IsRunning() { return HostSession::Get() != nullptr; }
 
