@@ -15,10 +15,9 @@
 #include "IdleTime.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "PlugInHostFixture.h"
 #include "UIDList.h"
-#include "ZZHost.h"
 #include "ZendrelHelper.h"
-#include "ZendrelPlugIn.h"
 #include "doccommands/DocCommands.h"
 #include "layout/LayoutCommands.h"
 #include "scripting/JavaScriptManager.h"
@@ -31,13 +30,11 @@ constexpr int kEntries = 30000;
 // seconds here.
 constexpr long kBoundMs = 1000;
 
-class LongFilterTest : public ::testing::Test {
+class LongFilterTest : public zztest::PlugInHostFixture {
  protected:
   void SetUp() override {
-    ZZHostOptions options;
-    options.linkedPlugIns = {ZendrelGetPlugInDefinition()};
+    PlugInHostFixture::SetUp();
     std::string error;
-    ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;
     JavaScriptManager::Get()->GetBridge().SetOutputSink([this](const std::string& text) { fOutput += text; });
     fDir = std::filesystem::temp_directory_path() /
@@ -46,7 +43,7 @@ class LongFilterTest : public ::testing::Test {
   }
   void TearDown() override {
     if (JavaScriptManager* manager = JavaScriptManager::Get()) manager->GetBridge().SetOutputSink(nullptr);
-    ZZHost::Shutdown();
+    PlugInHostFixture::TearDown();
     std::error_code ignored;
     std::filesystem::remove_all(fDir, ignored);
   }
