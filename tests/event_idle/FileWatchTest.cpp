@@ -18,7 +18,7 @@ class FileWatchTest : public IdleFixture {
   void SetUp() override {
     IdleFixture::SetUp();
     if (HasFatalFailure()) return;
-    if (!EngineAvailable()) GTEST_SKIP() << "translator or repository not built yet";
+    ASSERT_TRUE(EngineAvailable()) << "the event translator or the document repository is missing";
     Activate();
   }
 
@@ -139,7 +139,7 @@ TEST_F(FileWatchTest, RelativePathWaitsUntilTheDocumentHasAFile) {
 // A document without a file of its own is taken from its alternative file.
 TEST_F(FileWatchTest, RelativePathFallsBackToTheAlternativeFile) {
   DataBase* db = dynamic_cast<DataBase*>(fDB);
-  if (!db) GTEST_SKIP() << "the document database is not the host's own";
+  ASSERT_TRUE(db) << "the document database is not the host's own";
   const UID item = NewItem("fileChanged");
   Watch(item, ScriptData(":watched.txt"));
   MakeFile("alt/watched.txt", kDate);

@@ -96,7 +96,7 @@ class IdleStackTest : public ::testing::Test {
 };
 
 TEST_F(IdleStackTest, IdleReachesTheItemScriptOncePerSecond) {
-  if (!Wired()) GTEST_SKIP() << "the responder or the front-document handling is not built yet";
+  ASSERT_TRUE(Wired()) << "the document is not wired: no idle task installed or scripted plug-ins not loaded";
   NewScriptedItem("idle", "$.writeln('ran ' + theItem.eventCode);");
   IdleTime::Pass(500);
   EXPECT_EQ(Occurrences(fOutput, "ran idle"), 0);
@@ -108,7 +108,7 @@ TEST_F(IdleStackTest, IdleReachesTheItemScriptOncePerSecond) {
 // of its date run the item's script once; the stored date stays in the
 // item's record.
 TEST_F(IdleStackTest, WatchedFileChangeRunsTheItemScriptOnce) {
-  if (!Wired()) GTEST_SKIP() << "the responder or the front-document handling is not built yet";
+  ASSERT_TRUE(Wired()) << "the document is not wired: no idle task installed or scripted plug-ins not loaded";
   const std::string path = (fFolder / "watched.txt").string();
   std::ofstream(path) << "watched\n";
   SetDate(path, 1200000000);
@@ -136,7 +136,7 @@ TEST_F(IdleStackTest, WatchedFileChangeRunsTheItemScriptOnce) {
 // The same for an item of a component, whose record no script outside its
 // component may write: the watch's own date is stored all the same.
 TEST_F(IdleStackTest, ComponentItemWatchingAFileRunsOnce) {
-  if (!Wired()) GTEST_SKIP() << "the responder or the front-document handling is not built yet";
+  ASSERT_TRUE(Wired()) << "the document is not wired: no idle task installed or scripted plug-ins not loaded";
   const std::string path = (fFolder / "watched.txt").string();
   std::ofstream(path) << "watched\n";
   SetDate(path, 1200000000);

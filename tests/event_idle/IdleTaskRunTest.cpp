@@ -13,7 +13,7 @@ class IdleTaskRunTest : public IdleFixture {
   void SetUp() override {
     IdleFixture::SetUp();
     if (HasFatalFailure()) return;
-    if (!EngineAvailable()) GTEST_SKIP() << "translator or repository not built yet";
+    ASSERT_TRUE(EngineAvailable()) << "the event translator or the document repository is missing";
   }
 };
 
@@ -62,7 +62,7 @@ TEST_F(IdleTaskRunTest, OnlyTheNormalIdleBitLetsARunWork) {
 }
 
 TEST_F(IdleTaskRunTest, BeforeTheDocumentWasFrontNothingRunsOrCounts) {
-  if (fWasLoadedAtStart) GTEST_SKIP() << "the host loaded the scripted plug-ins when the document opened";
+  ASSERT_FALSE(fWasLoadedAtStart) << "the host loaded the scripted plug-ins when the document opened";
   fMonitor->SetIdleTaskActive(1);
   const UID item = NewItem("modified,idle");
   fMonitor->ScheduleEvent(item, item, kEventModified, WideString(), 0, kDefaultEventPriority);

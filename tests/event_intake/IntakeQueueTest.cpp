@@ -55,7 +55,7 @@ class IntakeQueueTest : public RealIntakeFixture {
     dynamic_cast<MoveResizeItemsCmd*>(cmd.get())->SetOffset(3, 4);
     ASSERT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
   }
-  // Whether the monitor can queue at all (its neighbours are there).
+  // Whether the monitor queues an event for the item at all.
   bool CanQueue(UID item) {
     fMonitor->ScheduleItemEvent(item, kEventModified, W(""), 0, 1);
     const bool queued = Queue().size() > 0;
@@ -69,7 +69,7 @@ class IntakeQueueTest : public RealIntakeFixture {
 TEST_F(IntakeQueueTest, TextEditsMergeIntoOneModifiedTextDueAfterTheLast) {
   const UID frame = NewFrame();
   SetFilter(frame, "modified*");
-  if (!CanQueue(frame)) GTEST_SKIP() << "the monitor cannot queue events yet";
+  ASSERT_TRUE(CanQueue(frame)) << "the monitor queued no event for a scripted item";
   fMonitor->DeleteScheduledEvents();
   GlobalTime last;
   for (int i = 0; i < 3; ++i) {
@@ -93,7 +93,7 @@ TEST_F(IntakeQueueTest, TextEditsMergeIntoOneModifiedTextDueAfterTheLast) {
 TEST_F(IntakeQueueTest, FilterDecidesBetweenModifiedAndModifiedText) {
   const UID frame = NewFrame();
   SetFilter(frame, "modified");
-  if (!CanQueue(frame)) GTEST_SKIP() << "the monitor cannot queue events yet";
+  ASSERT_TRUE(CanQueue(frame)) << "the monitor queued no event for a scripted item";
   fMonitor->DeleteScheduledEvents();
   Type(frame, "typed");
   EXPECT_EQ(Queue().size(), 0) << "a filter of \"modified\" does not take \"modified-text\"";

@@ -359,12 +359,9 @@ TEST_F(RealResponderTest, WiringSetsTheMonitorsFlagsAndStartsTheIdleTask) {
   EXPECT_EQ(monitor->GetExpectBeforeClose(), 0);
   EXPECT_EQ(AttachedProtocols(fDocRef), 0);
   EXPECT_TRUE(monitor->NoScheduledEvents());
-  if (task) {
-    EXPECT_EQ(monitor->GetIdleTaskActive(), 0);
-    EXPECT_FALSE(task->IsInstalled());
-  } else {
-    GTEST_SKIP() << "the document idle task is not built yet";
-  }
+  ASSERT_TRUE(task) << "the document carries no idle task";
+  EXPECT_EQ(monitor->GetIdleTaskActive(), 0);
+  EXPECT_FALSE(task->IsInstalled());
 }
 
 }  // namespace

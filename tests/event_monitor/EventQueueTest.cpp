@@ -22,7 +22,7 @@ class EventQueueTest : public MonitorFixture {
   void SetUp() override {
     MonitorFixture::SetUp();
     if (HasFatalFailure()) return;
-    if (!QueueAvailable()) GTEST_SKIP() << "event records, translator or repository not built yet";
+    ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   }
 };
 
@@ -336,6 +336,36 @@ TEST_F(EventQueueTest, OuterPassIsOneUndoStep) {
   EXPECT_EQ(Record(b)->GetEventFilter(), W("*"));
 }
 
+TEST_F(EventQueueTest, PassOfAutoUndoWorkAddsNoUndoStep) {
+  Load();
+  InterfacePtr<IUndoHistory> history(
+      static_cast<IUndoHistory*>(GetExecutionContextSession()->QueryInterface(IID_IUNDOHISTORY)));
+  ASSERT_TRUE(history);
+  const UID a = NewItem();
+  auto setFilter = [&](const char* filter, bool autoUndo) {
+    InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(kZendrelSetEventFilterCmdBoss));
+    ASSERT_TRUE(cmd);
+    InterfacePtr<IZendrelData> data(cmd, IID_IZENDRELDATA);
+    ASSERT_TRUE(data);
+    data->SetEventFilter(W(filter));
+    cmd->SetItemList(UIDList(fDB, a));
+    if (autoUndo) cmd->SetUndoability(ICommand::kAutoUndo);
+    EXPECT_EQ(CmdUtils::ProcessCommand(cmd.get()), kSuccess);
+  };
+  // One step of the user's own, then a pass whose script only does work
+  // that joins the newest step.
+  setFilter("modified,selected", false);
+  const int32 before = history->CountUndoSteps(fDB);
+  const std::string name = history->GetUndoName(fDB).GetUTF8String();
+  gHook = [&](const ScriptRun&) { setFilter("modified,selected,deselected", true); };
+  Schedule(a, a, kEventModified);
+  fMonitor->ProcessScheduledEvents(0);
+  ASSERT_EQ(gRuns.size(), 1u);
+  EXPECT_EQ(Record(a)->GetEventFilter(), W("modified,selected,deselected"));
+  EXPECT_EQ(history->CountUndoSteps(fDB), before);
+  EXPECT_EQ(history->GetUndoName(fDB).GetUTF8String(), name);
+}
+
 InterfacePtr<IDialogMgr> QueryDialogs() {
   InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
   return app ? InterfacePtr<IDialogMgr>(app.get(), IID_IDIALOGMANAGER) : InterfacePtr<IDialogMgr>();
@@ -406,6 +436,43 @@ TEST_F(EventQueueTest, ScriptOpeningModalDialogEndsThePass) {
   EXPECT_EQ(gRuns[1].target, b);
   EXPECT_EQ(gRuns[2].target, c);
   EXPECT_TRUE(fMonitor->NoScheduledEvents());
+}
+
+// A pass cut short by a dialog leaves due entries and entries not yet due
+// behind; a forced pass then takes them all by priority, whichever is due.
+TEST_F(EventQueueTest, ForcedPassAfterADialogTakesDueAndLaterEntriesByPriority) {
+  Load();
+  InterfacePtr<IDialogMgr> dialogs = QueryDialogs();
+  ASSERT_TRUE(dialogs);
+  struct Case {
+    const char* name;
+    int32 laterPriority;  // of the entry due in 5 s; the due one has the default
+    bool laterFirst;
+  };
+  const Case cases[] = {
+      {"later entry ranks higher", kDefaultEventPriority + 1, true},
+      {"due entry ranks higher", kDefaultEventPriority - 1, false},
+      {"same rank: queue order", kDefaultEventPriority, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gRuns.clear();
+    const UID opener = NewItem(), due = NewItem(), later = NewItem();
+    gHook = [&](const ScriptRun& r) {
+      if (r.target == opener) dialogs->BeginModal();
+    };
+    Schedule(opener, opener, kEventModified, "", 0, kDefaultEventPriority + 2);
+    Schedule(due, due, kEventModified);
+    Schedule(later, later, kEventModified, "", 5000, c.laterPriority);
+    fMonitor->ProcessScheduledEvents(0);
+    ASSERT_EQ(gRuns.size(), 1u);
+    dialogs->EndModal();
+    gHook = nullptr;
+    fMonitor->ProcessScheduledEvents(1);
+    ASSERT_EQ(gRuns.size(), 3u);
+    EXPECT_EQ(gRuns[1].target, c.laterFirst ? later : due);
+    EXPECT_EQ(gRuns[2].target, c.laterFirst ? due : later);
+  }
 }
 
 TEST_F(EventQueueTest, NestedPassAtALaterTimeLeavesTheOuterPassItsOwnTime) {

@@ -30,7 +30,7 @@ TEST_F(MonitorRegistryTest, FreshMonitorState) {
 }
 
 TEST_F(MonitorRegistryTest, LoadingHappensOnceAndCountsEvenWithoutFolder) {
-  if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
+  ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   const UID a = NewItem();
   EXPECT_FALSE(fMonitor->LoadScriptedPlugins());
   EXPECT_TRUE(fMonitor->ScriptedPluginsLoaded());
@@ -44,14 +44,14 @@ TEST_F(MonitorRegistryTest, LoadingHappensOnceAndCountsEvenWithoutFolder) {
 }
 
 TEST_F(MonitorRegistryTest, IdleWithFullQueueUntilLoaded) {
-  if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
+  ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   const UID a = NewItem();
   Schedule(a, a, kEventModified);
   EXPECT_TRUE(fMonitor->IsIdle());
 }
 
 TEST_F(MonitorRegistryTest, PendingItemsRegisterAtOutermostTransactionEnd) {
-  if (!Repository()) GTEST_SKIP() << "repository not built yet";
+  ASSERT_TRUE(Repository()) << "the document carries no repository";
   const UID fresh = fDB->NewUID(kItemBoss);
   const UID bare = fDB->NewUID(kBareBoss);
   const UID deleted = fDB->NewUID(kItemBoss);
@@ -78,7 +78,7 @@ TEST_F(MonitorRegistryTest, PendingItemsRegisterAtOutermostTransactionEnd) {
 }
 
 TEST_F(MonitorRegistryTest, PendingItemRegisteredByNextNotification) {
-  if (!Repository()) GTEST_SKIP() << "repository not built yet";
+  ASSERT_TRUE(Repository()) << "the document carries no repository";
   const UID fresh = fDB->NewUID(kItemBoss);
   fMonitor->AddPendingPageItem(fresh);
   fMonitor->NotifyPageItemsEventFilterChanged(UIDList(fDB));
@@ -109,7 +109,7 @@ TEST_F(MonitorRegistryTest, BeginInsideNestedTransactionIsIgnoredUntilOutermost)
 }
 
 TEST_F(MonitorRegistryTest, FilterListsFollowTheFilter) {
-  if (!Repository()) GTEST_SKIP() << "repository not built yet";
+  ASSERT_TRUE(Repository()) << "the document carries no repository";
   const UID a = NewItem("fileChanged");
   EXPECT_TRUE(fMonitor->GetFileCheckers().Contains(a));
   EXPECT_FALSE(fMonitor->GetIdleProcessors().Contains(a));
@@ -129,7 +129,7 @@ TEST_F(MonitorRegistryTest, FilterListsFollowTheFilter) {
 }
 
 TEST_F(MonitorRegistryTest, ComponentAccessRule) {
-  if (!Repository()) GTEST_SKIP() << "repository not built yet";
+  ASSERT_TRUE(Repository()) << "the document carries no repository";
   const UID open = NewItem();
   const UID guarded = NewItem();
   Record(guarded)->SetComponentID(W("comp"));
@@ -172,7 +172,7 @@ TEST_F(MonitorRegistryTest, RunStackRecordsAndTellsTheSession) {
 }
 
 TEST_F(MonitorRegistryTest, BroadcastsAndCloseOnce) {
-  if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
+  ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   const UID a = NewItem(), b = NewItem();
   fMonitor->BroadcastCloseEvent();
   fMonitor->BroadcastCloseEvent();
@@ -185,7 +185,7 @@ TEST_F(MonitorRegistryTest, BroadcastsAndCloseOnce) {
 }
 
 TEST_F(MonitorRegistryTest, AddedItemsGetCreatedAndTagEvents) {
-  if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
+  ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   const UID a = NewItem();
   const UID unregistered = fDB->NewUID(kItemBoss);
   UIDList items(fDB);
@@ -203,7 +203,7 @@ TEST_F(MonitorRegistryTest, AddedItemsGetCreatedAndTagEvents) {
 }
 
 TEST_F(MonitorRegistryTest, WillDeleteRunsEachDeleteBeforeTheNextIsQueued) {
-  if (!QueueAvailable()) GTEST_SKIP() << "queue neighbours not built yet";
+  ASSERT_TRUE(QueueAvailable()) << "event records, translator or repository missing";
   fMonitor->LoadScriptedPlugins();
   fMonitor->DeleteScheduledEvents();
   const UID a = NewItem(), b = NewItem();

@@ -52,7 +52,7 @@ class RepositoryScopeTest : public RepositoryFixture {
     fFar = Item(kRectangleBoss, "t", fSpread2, fLayer1, fSpread2, onPage1);
     fPasteboard = Item(kRectangleBoss, "t", fSpread1, fLayer1, fSpread1, {-500, -500, -400, -400});
     fDocRepo->RebuildTables();
-    if (!fDocRepo->IsItemRegistered(fCaller)) GTEST_SKIP() << "page items carry no script record";
+    ASSERT_TRUE(fDocRepo->IsItemRegistered(fCaller)) << "page items carry no script record";
   }
   void TearDown() override {
     fDocRepo.reset();
@@ -145,7 +145,7 @@ TEST_F(RepositoryScopeTest, BroadcastReachesTheDocumentsMonitor) {
   IDataBase* db = fDoc.get();
   InterfacePtr<IZendrelMonitor> monitor(db, db->GetRootUID(), IID_IZENDRELMONITOR);
   InterfacePtr<IZendrelScriptHandler> handler(db, fCaller, IID_IZENDRELSCRIPTHANDLER);
-  if (!monitor || !handler) GTEST_SKIP() << "no monitor or script handler on the document";
+  ASSERT_TRUE(monitor && handler) << "no monitor or script handler on the document";
   InterfacePtr<IZendrelData> record(db, fCaller, IID_IZENDRELDATA);
   ASSERT_TRUE(record);
   record->SetEventFilter(W("docLoaded"));

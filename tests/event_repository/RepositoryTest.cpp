@@ -24,6 +24,30 @@ Vec Sorted(Vec v) {
   return v;
 }
 
+// A plain reference for the tag expressions these tests use (ASCII tags):
+// a comma list of patterns, spaces around each trimmed, "*" any run of
+// characters, "?" exactly one, every other character itself.
+bool GlobMatch(const char* pattern, const char* text) {
+  if (!*pattern) return !*text;
+  if (*pattern == '*') return GlobMatch(pattern + 1, text) || (*text && GlobMatch(pattern, text + 1));
+  if (!*text) return false;
+  return (*pattern == '?' || *pattern == *text) && GlobMatch(pattern + 1, text + 1);
+}
+
+bool ReferenceListMatch(const std::string& list, const std::string& tag) {
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    std::string pattern = list.substr(start, end - start);
+    pattern.erase(0, pattern.find_first_not_of(' '));
+    pattern.erase(pattern.find_last_not_of(' ') + 1);
+    if (!pattern.empty() && GlobMatch(pattern.c_str(), tag.c_str())) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 class RepositoryTest : public RepositoryFixture {
  protected:
   // Checks every table against the records themselves: O observes S exactly
@@ -32,8 +56,6 @@ class RepositoryTest : public RepositoryFixture {
   // carried tag (the empty one included) holds exactly the observers that
   // match it.
   void ExpectConsistent(const std::vector<UID>& items) {
-    InterfacePtr<IZendrelUtilities> utils(UtilsBoss::QueryUtils<IZendrelUtilities>());
-    ASSERT_TRUE(utils);
     std::map<std::string, Vec> carried;
     for (UID s : items) {
       if (!fRepo->IsItemRegistered(s)) continue;
@@ -46,7 +68,8 @@ class RepositoryTest : public RepositoryFixture {
       Vec expected;
       if (fRepo->IsItemRegistered(o) && !expression.IsEmpty()) {
         for (UID s : items)
-          if (fRepo->IsItemRegistered(s) && utils->WildCardListMatch(expression, fRepo->GetScriptTag(s)))
+          if (fRepo->IsItemRegistered(s) &&
+              ReferenceListMatch(expression.GetUTF8String(), fRepo->GetScriptTag(s).GetUTF8String()))
             expected.push_back(s.Get());
       }
       EXPECT_EQ(Sorted(Subjects(o)), Sorted(expected)) << "subjects of " << o.Get();
@@ -60,7 +83,7 @@ class RepositoryTest : public RepositoryFixture {
       Vec expected;
       for (UID o : items) {
         WideString expression;
-        if (fRepo->GetSubjectScriptTagExpression(o, expression) && utils->WildCardListMatch(expression, W(tag)))
+        if (fRepo->GetSubjectScriptTagExpression(o, expression) && ReferenceListMatch(expression.GetUTF8String(), tag))
           expected.push_back(o.Get());
       }
       EXPECT_EQ(Sorted(TagObservers(tag)), Sorted(expected)) << "observers of tag '" << tag << "'";

@@ -119,22 +119,21 @@ TEST(ScriptHandlerWrapper, SpecifierIsEscapedAsAStringLiteral) {
 }
 
 TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
+  ASSERT_TRUE(HasTranslator()) << "there is no event translator";
   struct Case {
     const char* filter;
     std::vector<int32> enabled;  // every other ID of the vocabulary is disabled
-    bool needsTranslator;
   };
   std::vector<int32> all;
   for (int32 id = 0; id < kEventCount; ++id) all.push_back(id);
   const Case cases[] = {
-      {"*", all, false},
-      {"", {}, false},
-      {"modified-text", {kEventModified}, true},
-      {"modified", {kEventModified}, true},
-      {"run", {kEventRun}, true},
+      {"*", all},
+      {"", {}},
+      {"modified-text", {kEventModified}},
+      {"modified", {kEventModified}},
+      {"run", {kEventRun}},
   };
   for (const Case& c : cases) {
-    if (c.needsTranslator && !HasTranslator()) continue;
     fRecord->SetEventFilter(W(c.filter));
     fHandler->ParseEventFilter();
     for (int32 id = 0; id < kEventCount; ++id) {
@@ -144,7 +143,6 @@ TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
     }
     EXPECT_FALSE(fHandler->GetEventEnabled(kEventCount));
   }
-  if (!HasTranslator()) GTEST_SKIP() << "no event translator yet: filters other than * and empty not checked";
 }
 
 // Filters repeat across items and are parsed again and again, more of them
@@ -194,7 +192,7 @@ TEST_F(ScriptHandlerTest, SetEventEnabledBounds) {
 }
 
 TEST_F(ScriptHandlerTest, EventRunsTheScriptWithTheItemBound) {
-  if (!HasMonitor()) GTEST_SKIP() << "no document monitor yet";
+  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor";
   SetScript("*", "theItem.label = 'ran'; $.writeln(theItem.label);");
   fHandler->HandleEvent(W("run"), UIDList(fDB, fItem), ScriptData());
   EXPECT_EQ(Label(), "ran");
@@ -205,7 +203,7 @@ TEST_F(ScriptHandlerTest, EventRunsTheScriptWithTheItemBound) {
 
 TEST_F(ScriptHandlerTest, RunIsRegisteredOnTheMonitorWhileItLasts) {
   InterfacePtr<IZendrelMonitor> monitor(fHandler->QueryZendrelMonitor());
-  if (!monitor) GTEST_SKIP() << "no document monitor yet";
+  ASSERT_TRUE(monitor) << "the document carries no monitor";
   SetScript("*", "$.writeln('x');");
   std::vector<std::string> during;
   fOnOutput = [&](const std::string&) {
@@ -219,7 +217,7 @@ TEST_F(ScriptHandlerTest, RunIsRegisteredOnTheMonitorWhileItLasts) {
 }
 
 TEST_F(ScriptHandlerTest, FilterMatchesTheWholeCodeWithSuffix) {
-  if (!HasMonitor()) GTEST_SKIP() << "no document monitor yet";
+  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor";
   SetScript("modified-text", "$.writeln('hit');");
   fHandler->HandleEvent(W("modified"), UIDList(fDB, fItem), ScriptData());
   EXPECT_EQ(fOutput, "");
@@ -228,7 +226,7 @@ TEST_F(ScriptHandlerTest, FilterMatchesTheWholeCodeWithSuffix) {
 }
 
 TEST_F(ScriptHandlerTest, NestedRunsSeeTheirOwnEventAndRestoreTheOuter) {
-  if (!HasMonitor()) GTEST_SKIP() << "no document monitor yet";
+  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor";
   SetScript("*", "$.writeln('x');");
   const UIDList outerSources(fDB, fItem);
   const ScriptData outerData("outer");
@@ -252,7 +250,7 @@ TEST_F(ScriptHandlerTest, NestedRunsSeeTheirOwnEventAndRestoreTheOuter) {
 }
 
 TEST_F(ScriptHandlerTest, QueuedFormAppendsSuffixAndCarriesOneNumberField) {
-  if (!HasMonitor() || !HasTranslator()) GTEST_SKIP() << "no document monitor or translator yet";
+  ASSERT_TRUE(HasMonitor() && HasTranslator()) << "the document carries no monitor or there is no translator";
   SetScript("*", "$.writeln('x');");
   fHandler->ParseEventFilter();
   std::string code;
@@ -288,7 +286,7 @@ TEST_F(ScriptHandlerTest, QueuedFormAppendsSuffixAndCarriesOneNumberField) {
 }
 
 TEST_F(ScriptHandlerTest, ShowErrorsFlagDecidesWhetherTheErrorIsPrinted) {
-  if (!HasMonitor()) GTEST_SKIP() << "no document monitor yet";
+  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor";
   for (int16 show : {int16(1), int16(0)}) {
     SetScript("*", "throw new Error('handler-boom');", show);
     testing::internal::CaptureStderr();

@@ -43,7 +43,7 @@ class ScriptRunFixture : public ::testing::Test {
     JavaScriptManager::Get()->GetBridge().SetOutputSink([this](const std::string& text) { fOutput += text; });
     InterfacePtr<IZendrelEventIDCodeTranslator> translator(montest::QuerySessionTranslator());
     InterfacePtr<IZendrelRepository> repository(fDoc, IID_IZENDRELREPOSITORY);
-    if (!translator || !repository) GTEST_SKIP() << "translator or repository not built yet";
+    ASSERT_TRUE(translator && repository) << "the event translator or the document repository is missing";
     fMonitor->LoadScriptedPlugins();
   }
   void TearDown() override {

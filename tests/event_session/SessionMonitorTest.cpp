@@ -96,7 +96,7 @@ TEST_F(SessionMonitorTest, FrontDocumentSequences) {
 TEST_F(SessionMonitorTest, NewDocumentsComeToTheFront) {
   IDocument* a = nil;
   ASSERT_EQ(DocCommands::New(&a), kSuccess);
-  if (Impl()->GetOpenDocumentCount() == 0) GTEST_SKIP() << "no responder wires documents yet";
+  ASSERT_GT(Impl()->GetOpenDocumentCount(), 0) << "no responder wired the document";
   EXPECT_EQ(Joined(gLog), "A:docLoaded A:docSelected");
   EXPECT_TRUE(DocListObserverAttached());
   gLog.clear();

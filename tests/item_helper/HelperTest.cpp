@@ -102,7 +102,7 @@ class HelperTest : public ::testing::Test {
 };
 
 #define REQUIRE_MONITOR() \
-  if (!HasMonitor()) GTEST_SKIP() << "the document carries no monitor"
+  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor"
 
 // ---------------------------------------------------------------------------
 // Access rule
@@ -150,7 +150,7 @@ TEST_F(HelperTest, WorkspacePassesWhateverRuns) {
   ASSERT_NE(ws.GetDataBase(), nil);
   EXPECT_TRUE(ZendrelHelper::AccessAllowed(ws));
   EXPECT_TRUE(ZendrelHelper::HasAccessibleZendrelData(UIDList(ws)));
-  if (!HasMonitor()) return;
+  ASSERT_TRUE(HasMonitor());
   Run("A");
   EXPECT_TRUE(ZendrelHelper::AccessAllowed(ws));
   Run("");
@@ -469,7 +469,8 @@ TEST_F(HelperTest, SkipAccessReachesEveryItem) {
 TEST_F(HelperTest, IssuersWriteTheWorkspace) {
   const UIDRef ws = Workspace();
   ASSERT_NE(ws.GetDataBase(), nil);
-  if (HasMonitor()) Run("A");
+  ASSERT_TRUE(HasMonitor());
+  Run("A");
   EXPECT_EQ(ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(UIDList(ws), W("app"), ScriptData("wide")), kSuccess);
   ScriptData value;
   int16 mixed = 5;

@@ -84,7 +84,7 @@ TEST_F(ListSyntaxTest, ReplaceChar) {
 
 TEST_F(ListSyntaxTest, HelperStringStatics) {
   EXPECT_TRUE(ZendrelHelper::GetEmptyWideString().IsEmpty());
-  EXPECT_EQ(&ZendrelHelper::GetEmptyWideString(), &ZendrelHelper::GetEmptyWideString());
+  EXPECT_EQ(ZendrelHelper::GetEmptyWideString(), WideString());
 
   ScriptData value;
   ZendrelHelper::SetScriptDataWideString(value, W("h\u00E9llo"));

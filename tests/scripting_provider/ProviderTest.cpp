@@ -139,7 +139,7 @@ class ProviderTest : public ::testing::Test {
 };
 
 #define REQUIRE_MONITOR() \
-  if (!fMonitor) GTEST_SKIP() << "the document carries no monitor"
+  ASSERT_TRUE(fMonitor) << "the document carries no monitor"
 
 const ScriptID kRecordProperties[] = {
     kZendrelEventFilterPropertyScriptID,  kZendrelJavaScriptPropertyScriptID,
@@ -440,7 +440,7 @@ TEST_F(ProviderTest, RunningScriptSeesItsOwnComponent) {
 TEST_F(ProviderTest, ObserversAndSubjectsFromTheRepository) {
   REQUIRE_MONITOR();
   InterfacePtr<IZendrelRepository> repository(fDoc, IID_IZENDRELREPOSITORY);
-  if (!repository) GTEST_SKIP() << "the document carries no repository";
+  ASSERT_TRUE(repository) << "the document carries no repository";
   const UID subject = NewItem(), watcher = NewItem(), other = NewItem(), owned = NewItem("X");
   Script(subject)->SetTag(PMString("price-1"));
   Script(owned)->SetTag(PMString("price-2"));
