@@ -47,6 +47,9 @@ class ImplBase {
 template <class T>
 class CPMUnknown : public T, public ImplBase {
  public:
+  // The interface this implementation serves (SelectionExt finds it by it).
+  using InterfaceType = T;
+
   explicit CPMUnknown(IPMUnknown* boss) : ImplBase(boss) {}
 
   IPMUnknown* QueryInterface(PMIID iid) const override { return GetOwner()->QueryInterface(iid); }

@@ -5,6 +5,7 @@
 #include "HostIDs.h"
 #include "IPMUnknown.h"
 
+class IActionManager;
 class IDocumentList;
 
 class IApplication : public IPMUnknown {
@@ -12,6 +13,9 @@ class IApplication : public IPMUnknown {
   enum { kDefaultIID = 0x1A01 };
   // AddRef'ed; the caller releases.
   virtual IDocumentList* QueryDocumentList() const = 0;
+  // The action manager, AddRef'ed; the menu manager and the separator sink
+  // sit on its boss.
+  virtual IActionManager* QueryActionManager() const = 0;
   // The host's version name, "CS2" or "CS3".
   virtual const char* GetVersionName() const = 0;
 };

@@ -1,26 +1,49 @@
-// IMenuManager (0xD204): the application's menu tree, on the action
-// manager's boss. A menu item shows one action (ActionID) under a
-// ":"-separated menu path whose key segments are translated ("Main:...",
-// "RtMouseLayout:..." for the layout context menu). Items are found by
-// action ID; removing an item that is not there does nothing.
+// IMenuManager (IID 0xD204, on the action manager boss): the application's
+// menus. A menu item is an action placed under a menu path ("Main:Scripts",
+// segments joined by ":") at a position; the item's text is its action's
+// name. A path segment or name that is a string key shows its translation;
+// one that begins with "." is shown as it stands, without the dot. Items of
+// one menu are ordered by position, then by when they were added; a submenu
+// stands where its first item was added.
+//
+// The two arguments after the position: whether the item is dynamic and
+// whether it carries a check mark; this host shows neither.
+//
+// Main thread only. Dynamic menu parts may add and remove items while a
+// menu is built.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "HostIDs.h"
 #include "IPMUnknown.h"
-#include "ZZTypes.h"
-
-class PMString;
+#include "PMString.h"
 
 class IMenuManager : public IPMUnknown {
  public:
   enum { kDefaultIID = 0xD204 };
 
-  // Places the action under `menuPath` at `position` (items of a menu are
-  // ordered by position).
-  virtual void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, int32 a = 0,
-                           int32 b = 0) = 0;
-  // Removes the item of `action` under `menuPath`.
+  // One shown menu item.
+  struct MenuItem {
+    ActionID action;
+    PMString menuPath;       // as added, untranslated
+    PMReal position;
+    std::string shownPath;   // the whole path as shown, ":"-joined, the item last
+    bool16 separator;        // shown as "-"
+  };
+
+  virtual void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, int32 dynamic = 0,
+                           int32 checked = 0) = 0;
+  // Removes the item of `action` under exactly `menuPath`; nothing when it
+  // is not there.
   virtual void RemoveMenuItem(ActionID action, const PMString& menuPath) = 0;
   // Removes every menu item bound to `action`, wherever it is.
   virtual void RemoveAllMenuItems(ActionID action) = 0;
+
+  // Every item whose action is known, in menu order.
+  virtual std::vector<MenuItem> GetMenuItems() const = 0;
+  // The host builds the menu named `menu` (a first path segment): every
+  // dynamic part bound to it rebuilds itself first.
+  virtual void BuildMenu(const std::string& menu) = 0;
 };

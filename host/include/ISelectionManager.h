@@ -5,7 +5,10 @@
 // the selection when it is read. A change broadcasts kSelectionChangedMsg on
 // protocol IID_ISELECTIONCHANGE of the selection boss's subject. The boss
 // also holds the layout concrete selection (ILayoutTarget), to which
-// plug-ins add their suites.
+// plug-ins add their suites and selection extensions (ISelectionExtension):
+// the extensions hear of every change of the selection or of the front
+// document, and of the changes of the front document on the protocols they
+// ask for.
 #pragma once
 
 #include "IPMUnknown.h"
@@ -34,6 +37,10 @@ class ISelectionManager : public IPMUnknown {
   virtual void ForgetDataBase(IDataBase* db) = 0;
   // The layout concrete selection boss, AddRef'ed.
   virtual IPMUnknown* QueryLayoutSelection() const = 0;
+  // The concrete selection bosses, in the order the suite templates walk
+  // them (this host has one: the layout selection). AddRef'ed.
+  virtual int32 CountConcreteSelections() const = 0;
+  virtual IPMUnknown* QueryConcreteSelection(int32 index) const = 0;
 };
 
 // The session's selection manager, AddRef'ed; nil without a running host.

@@ -18,6 +18,8 @@ constexpr PMIID IID_ISELECTIONMANAGER = 0x1D05;  // integrator selection boss
 constexpr PMIID IID_ISELECTIONHOLDER = 0x1D06;   // session: holds the selection boss
 constexpr PMIID IID_ISCRIPTCOLLECTION = 0x1D07;  // scripting collection objects
 constexpr PMIID IID_ILAYERDATA = 0x1D08;         // layers: name
+constexpr PMIID IID_ISELECTIONEXTENSION = 0x1D09;  // concrete selection: a plug-in's extension
+constexpr PMIID IID_ISELECTIONREPORTER = 0x1D0A;   // integrator: reports changes to the extensions
 
 // ---------------------------------------------------------------------------
 // Protocols broadcast on a document's subject (numbers plug-ins observe).
@@ -121,6 +123,8 @@ constexpr ImplementationID kUIFlagDataImpl = 0x1D2E;
 constexpr ImplementationID kSelectionManagerImpl = 0x1D30;
 constexpr ImplementationID kLayoutTargetImpl = 0x1D31;
 constexpr ImplementationID kSelectionHolderImpl = 0x1D32;
+constexpr ImplementationID kSelectionReporterImpl = 0x1D33;
+constexpr ImplementationID kSelectionUtilsImpl = 0x1D34;
 
 constexpr ImplementationID kLayoutScriptProviderImpl = 0x1D40;
 constexpr ImplementationID kScriptCollectionImpl = 0x1D41;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuDefinitions.h"
 #include "ScriptingDeclarations.h"
 #include "ZZTypes.h"
 
@@ -89,6 +90,10 @@ struct PlugInDefinition {
   std::vector<ServiceRegistration> services;
   // Scriptable object types, properties and methods (default: none).
   std::vector<ScriptDeclarationSet> scripting{};
+  // Actions bound to the plug-in's action components, and dynamic menu parts
+  // (default: none).
+  std::vector<ActionDefinition> actions{};
+  std::vector<DynamicMenuDefinition> dynamicMenus{};
 };
 
 // Factory helpers for an implementation class Impl constructed as Impl(IPMUnknown*).

@@ -18,6 +18,7 @@
 #include "commands/CommandAreaIDs.h"
 #include "doccommands/FrontDocument.h"
 #include "objects/HostContribution.h"
+#include "selection/SelectionReporter.h"
 
 namespace {
 
@@ -69,9 +70,20 @@ class SelectionManager : public CPMUnknown<ISelectionManager> {
   void ForgetDataBase(IDataBase* db) override { fSelections.erase(db); }
 
   IPMUnknown* QueryLayoutSelection() const override {
-    if (!fLayout) fLayout.reset(CreateObject(kLayoutSelectionBoss));
+    if (!fLayout) {
+      fLayout.reset(CreateObject(kLayoutSelectionBoss));
+      // The extensions start as soon as the concrete selection exists, so
+      // they hear of every change from then on.
+      if (SelectionReporter* reporter = Reporter()) reporter->Start();
+    }
     if (fLayout) fLayout->AddRef();
     return fLayout.get();
+  }
+
+  int32 CountConcreteSelections() const override { return 1; }
+
+  IPMUnknown* QueryConcreteSelection(int32 index) const override {
+    return index == 0 ? QueryLayoutSelection() : nil;
   }
 
  private:
@@ -100,9 +112,17 @@ class SelectionManager : public CPMUnknown<ISelectionManager> {
     if (!DocList() || DocList()->FindDoc(db) < 0) return kFalse;
     fSelections[db] = next;
     if (before == next) return kFalse;
+    InterfacePtr<IPMUnknown> layout(QueryLayoutSelection());
+    if (SelectionReporter* reporter = Reporter()) reporter->ReportSelectionChanged();
     InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
     if (subject) subject->Change(kSelectionChangedMsg, IID_ISELECTIONCHANGE, static_cast<ISelectionManager*>(this));
     return kTrue;
+  }
+
+  SelectionReporter* Reporter() const {
+    // The reporter sits on this boss, which holds it as long as we live.
+    InterfacePtr<IObserver> reporter(this, IID_ISELECTIONREPORTER);
+    return static_cast<SelectionReporter*>(reporter.get());
   }
 
   mutable std::map<IDataBase*, UIDList> fSelections;
@@ -115,7 +135,8 @@ HostContribution gContribution([](PlugInDefinition& def) {
                                       "kIntegratorSelectionBoss",
                                       kInvalidClass,
                                       {{IID_ISELECTIONMANAGER, kSelectionManagerImpl},
-                                       {IID_ISUBJECT, kHostSubjectImpl}}});
+                                       {IID_ISUBJECT, kHostSubjectImpl},
+                                       {IID_ISELECTIONREPORTER, kSelectionReporterImpl}}});
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 // held for the application's life.
 #include "CPMUnknown.h"
 #include "CreateObject.h"
+#include "IActionManager.h"
 #include "IApplication.h"
 #include "IDocumentList.h"
 #include "InterfacePtr.h"
@@ -18,6 +19,9 @@ class ApplicationImpl : public CPMUnknown<IApplication> {
     if (!fList) fList.reset(CreateObject2<IDocumentList>(kDocumentListBoss));
     if (fList) fList->AddRef();
     return fList.get();
+  }
+  IActionManager* QueryActionManager() const override {
+    return static_cast<IActionManager*>(QueryInterface(PMIID(IActionManager::kDefaultIID)));
   }
   const char* GetVersionName() const override { return ZZ_HOST_CS3 ? "CS3" : "CS2"; }
 
