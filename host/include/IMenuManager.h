@@ -24,6 +24,11 @@ class IMenuManager : public IPMUnknown {
  public:
   enum { kDefaultIID = 0xD204 };
 
+  // The layout view's context menu; every menu whose name begins with
+  // kContextMenuPrefix is a context menu, the others make the menu bar.
+  static constexpr const char* kLayoutContextMenu = "RtMouseLayout";
+  static constexpr const char* kContextMenuPrefix = "RtMouse";
+
   // One shown menu item.
   struct MenuItem {
     ActionID action;

@@ -1,5 +1,6 @@
 // IDs of the application-level scripting extras that the app contributes to
-// the host: the `app.idle(ms)` method, its provider class and parameter.
+// the host: the `app.idle(ms)` method and the menu methods, their provider
+// classes and parameters.
 #pragma once
 
 #include "ZZTypes.h"
@@ -11,3 +12,15 @@ constexpr ImplementationID kAppIdleScriptProviderImpl = 0x1EF0;
 // tasks running.
 constexpr ScriptID kIdleMethodScriptID = ZZ_FOURCC("ZZid");
 constexpr ScriptID kMillisecondsParameterScriptID = ZZ_FOURCC("ZZms");
+
+// The menus as a user sees them: `app.menuItems()`, `app.isMenuEnabled(path)`,
+// `app.chooseMenu(path)`, `app.contextMenuItems()`, `app.chooseContextMenu(label)`.
+constexpr ClassID kAppMenuScriptProviderBoss = 0x1EF1;
+constexpr ImplementationID kAppMenuScriptProviderImpl = 0x1EF1;
+constexpr ScriptID kMenuItemsMethodScriptID = ZZ_FOURCC("ZZmi");
+constexpr ScriptID kIsMenuEnabledMethodScriptID = ZZ_FOURCC("ZZme");
+constexpr ScriptID kChooseMenuMethodScriptID = ZZ_FOURCC("ZZmc");
+constexpr ScriptID kContextMenuItemsMethodScriptID = ZZ_FOURCC("ZZci");
+constexpr ScriptID kChooseContextMenuMethodScriptID = ZZ_FOURCC("ZZcc");
+constexpr ScriptID kMenuPathParameterScriptID = ZZ_FOURCC("ZZmp");
+constexpr ScriptID kMenuLabelParameterScriptID = ZZ_FOURCC("ZZml");
