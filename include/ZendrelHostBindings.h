@@ -56,6 +56,9 @@ constexpr PMIID kZendrelHostCommandIID = IID_ICOMMAND;
 constexpr PMIID kZendrelHostServiceProviderIID = PMIID(IServiceProvider::kDefaultIID);
 constexpr PMIID kZendrelHostResponderIID = IID_IRESPONDER;
 constexpr PMIID kZendrelHostActionComponentIID = IID_IACTIONCOMPONENT;
+// On the action manager's boss: the menu manager and the separator sink.
+constexpr PMIID kZendrelHostMenuManagerIID = IID_IMENUMANAGER;
+constexpr PMIID kZendrelHostMenuSeparatorSinkIID = IID_IMENUSEPARATORSINK;
 constexpr PMIID kZendrelHostPrintSetupProviderIID = IID_IPRINTSETUPPROVIDER;
 constexpr PMIID kZendrelHostScriptIID = IID_ISCRIPT;
 constexpr PMIID kZendrelHostScriptProviderIID = PMIID(IScriptProvider::kDefaultIID);

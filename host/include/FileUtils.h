@@ -1,10 +1,11 @@
 // FileUtils: the host's file-system queries on IDFile identities: path syntax
 // ("/"-separated absolute paths), parent folders, existence and modification
-// dates. Nothing here opens, reads or writes a file. Every call is re-entrant,
+// dates, and opening a file with the C library. Every call is re-entrant,
 // keeps no state and never throws; a file that cannot be looked at reads as
 // missing (or as date 0).
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "IDFile.h"
@@ -55,4 +56,11 @@ class FileUtils {
   // Both name the same file: the same file-system object when both exist,
   // otherwise the same path once resolved as ResolvePath does.
   static bool16 IsEqual(const IDFile& a, const IDFile& b);
+
+  // Opens the file in one of the C library's modes "r", "w", "a" (each also
+  // with "b"); the caller closes it with `fclose`. Only a regular file opens:
+  // a folder, a device, a pipe, a missing file (for "r") or another mode
+  // gives nil. The check is made on the opened file, so the file cannot be
+  // swapped in between, and opening never waits on a pipe or device.
+  static FILE* OpenFile(const IDFile& file, const char* mode);
 };

@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,4 +143,34 @@ bool16 FileUtils::IsEqual(const IDFile& a, const IDFile& b) {
   if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino ? kTrue : kFalse;
   if (hasA != hasB) return kFalse;
   return ResolvePath(a.GetPath()) == ResolvePath(b.GetPath()) ? kTrue : kFalse;
+}
+
+FILE* FileUtils::OpenFile(const IDFile& file, const char* mode) {
+  if (!mode || file.GetPath().empty()) return nullptr;
+  const std::string m(mode);
+  int flags = 0;
+  if (m == "r" || m == "rb") {
+    flags = O_RDONLY;
+  } else if (m == "w" || m == "wb") {
+    flags = O_WRONLY | O_CREAT | O_TRUNC;
+  } else if (m == "a" || m == "ab") {
+    flags = O_WRONLY | O_CREAT | O_APPEND;
+  } else {
+    return nullptr;
+  }
+  // Non-blocking so that opening a pipe or device never waits; O_TRUNC is
+  // held back until the file is known to be a regular one.
+  const bool truncate = (flags & O_TRUNC) != 0;
+  const int fd = ::open(file.GetPath().c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (truncate && ::ftruncate(fd, 0) != 0)) {
+    ::close(fd);
+    return nullptr;
+  }
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  FILE* f = ::fdopen(fd, mode);
+  if (!f) ::close(fd);
+  return f;
 }
