@@ -11,6 +11,7 @@
 
 #include "HostIDs.h"
 #include "ICommand.h"
+#include "IDynamicMenu.h"
 #include "IResponder.h"
 #include "IErrorStringService.h"
 #include "IScriptProvider.h"
@@ -45,6 +46,10 @@ constexpr ClassID kZendrelHostQuitWithoutSaveCmdBoss = kQuitWithoutSaveCmdBoss;
 constexpr ClassID kZendrelHostIntegratorSelectionBoss = kIntegratorSelectionBoss;
 constexpr ClassID kZendrelHostLayoutSelectionBoss = kLayoutSelectionBoss;
 
+// The host menu that carries the plug-in's dynamic menu (the layout
+// context menu), as the first segment of its menu paths.
+constexpr const char* kZendrelHostLayoutContextMenu = "RtMouseLayout";
+
 // Parent classes of the plug-in's own bosses (kInvalidClass: none).
 constexpr ClassID kZendrelHostCommandParentBoss = kInvalidClass;
 constexpr ClassID kZendrelHostDialogParentBoss = kInvalidClass;
@@ -64,9 +69,9 @@ constexpr PMIID kZendrelHostScriptIID = IID_ISCRIPT;
 constexpr PMIID kZendrelHostScriptProviderIID = PMIID(IScriptProvider::kDefaultIID);
 constexpr PMIID kZendrelHostErrorStringServiceIID = PMIID(IErrorStringService::kDefaultIID);
 constexpr PMIID kZendrelHostStartupShutdownServiceIID = IID_ISTARTUPSHUTDOWNSERVICE;
-constexpr PMIID kZendrelHostDynamicMenuIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostDynamicMenuIID = PMIID(IDynamicMenu::kDefaultIID);
 constexpr PMIID kZendrelHostDialogControllerIID = kInvalidInterfaceID;
-constexpr PMIID kZendrelHostSelectionExtensionIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostSelectionExtensionIID = IID_ISELECTIONEXTENSION;
 
 // ---------------------------------------------------------------------------
 // Host parameter interfaces of the plug-in's command bosses, with the host

@@ -3,6 +3,7 @@
 #include "ZendrelBossResources.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
+#include "ZendrelMenuResources.h"
 #include "ZendrelScriptingResources.h"
 #include "ZendrelServiceResources.h"
 #include "ZendrelStringResources.h"
@@ -22,6 +23,8 @@ ZendrelPlugInResources BuildResources() {
   def.errorStringTables = ZendrelStringResources::ErrorStringTables();
   def.services = ZendrelServiceResources::ServiceRegistrations();
   def.scripting = ZendrelScriptingResources::ScriptDeclarations();
+  def.actions = ZendrelMenuResources::Actions();
+  def.dynamicMenus = ZendrelMenuResources::DynamicMenus();
   return r;
 }
 

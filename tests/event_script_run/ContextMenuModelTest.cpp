@@ -2,12 +2,13 @@
 // entries its observers add, the entries common to a selection), lists of
 // items are asked whether they or their observers accept an event code, and
 // the start-up clean-up removes the plug-in's dynamic menu items. Real page
-// items with real records and the document's repository; the application's
-// action and menu managers are stand-ins that record what they are asked.
+// items with real records and the document's repository, and the
+// application's own action and menu managers.
 #include <set>
 #include <utility>
 
 #include "IActionManager.h"
+#include "IApplication.h"
 #include "IMenuManager.h"
 #include "IWorkspace.h"
 #include "ScriptRunFixture.h"
@@ -34,51 +35,8 @@ Entries ToEntries(const K2Vector<WideString>& labels, const K2Vector<WideString>
   return out;
 }
 
-// What the stand-in managers were asked.
-std::set<uint32> gKnownActions;
-std::vector<uint32> gRemovedActions;
-std::vector<uint32> gClearedMenuActions;
-
-class TestActionManager : public CPMUnknown<IActionManager> {
- public:
-  explicit TestActionManager(IPMUnknown* boss) : CPMUnknown<IActionManager>(boss) {}
-  bool16 IsValidAction(ActionID action) const override { return gKnownActions.count(action.Get()) ? kTrue : kFalse; }
-#if ZZ_HOST_CS3
-  void RemoveAction(ActionID action, bool16) override { Remove(action); }
-#else
-  void RemoveAction(ActionID action) override { Remove(action); }
-#endif
-
- private:
-  static void Remove(ActionID action) {
-    gRemovedActions.push_back(action.Get());
-    gKnownActions.erase(action.Get());
-  }
-};
-
-class TestMenuManager : public CPMUnknown<IMenuManager> {
- public:
-  explicit TestMenuManager(IPMUnknown* boss) : CPMUnknown<IMenuManager>(boss) {}
-  void AddMenuItem(ActionID, const PMString&, PMReal, int32, int32) override {}
-  void RemoveMenuItem(ActionID, const PMString&) override {}
-  void RemoveAllMenuItems(ActionID action) override { gClearedMenuActions.push_back(action.Get()); }
-};
-
-constexpr ImplementationID kTestActionManagerImpl = 0x7E5110;
-constexpr ImplementationID kTestMenuManagerImpl = 0x7E5111;
-
 class ContextMenuModelTest : public scriptrun::ScriptRunFixture {
  protected:
-  void AddToTestPlugIn(PlugInDefinition& def) override {
-    gKnownActions.clear();
-    gRemovedActions.clear();
-    gClearedMenuActions.clear();
-    def.factories.push_back(ZZMakeFactory<TestActionManager>(kTestActionManagerImpl, "TestActionManager"));
-    def.factories.push_back(ZZMakeFactory<TestMenuManager>(kTestMenuManagerImpl, "TestMenuManager"));
-    def.addIns.push_back(AddInDefinition{
-        kApplicationBoss, {{IID_IACTIONMANAGER, kTestActionManagerImpl}, {IID_IMENUMANAGER, kTestMenuManagerImpl}}});
-  }
-
   UID ItemWithMenu(const char* tag, const ScriptData& menu, const char* observes = "", const char* filter = "") {
     const UID uid = NewItem(tag, filter, "", observes);
     SetRecord(uid, kZendrelSetContextMenuCmdBoss, [&](IZendrelData& d) { d.SetContextMenu(menu); });
@@ -202,19 +160,29 @@ TEST_F(ContextMenuModelTest, EventCodeQueriesAskFiltersOfItemsAndObservers) {
 }
 
 TEST_F(ContextMenuModelTest, StartUpCleanUpRemovesBothRangesMenusAndContextActions) {
+  InterfacePtr<IApplication> app(GetExecutionContextSession()->QueryApplication());
+  InterfacePtr<IActionManager> actions(app->QueryActionManager());
+  InterfacePtr<IMenuManager> menus(actions, IID_IMENUMANAGER);
+  ASSERT_TRUE(actions && menus);
   const uint32 about = kZendrelAboutActionID.Get();
   const uint32 lastScript = kZendrelLastMenuActionID.Get();
   const uint32 firstContext = kZendrelFirstContextMenuActionID.Get();
   const uint32 lastContext = kZendrelLastContextMenuActionID.Get();
-  gKnownActions = {about, lastScript, firstContext, lastContext, lastContext + 1};
+  for (uint32 id : {about, lastScript, firstContext, lastContext, lastContext + 1}) {
+    actions->AddAction(nil, ActionID(id), ".Item", "", 0, IActionManager::kAlwaysEnabled, kInvalidInterfaceID, 0);
+    menus->AddMenuItem(ActionID(id), "Main:Left", 1.0);
+    menus->AddMenuItem(ActionID(id), "RtMouseLayout:Left", 1.0);
+  }
 
   ZendrelHelper::CleanupCustomizedMenus();
 
-  std::vector<uint32> everyDynamicID;
-  for (uint32 id = kZendrelFirstMenuActionID.Get(); id <= lastContext; ++id) everyDynamicID.push_back(id);
-  EXPECT_EQ(gClearedMenuActions, everyDynamicID);
-  EXPECT_EQ(gRemovedActions, (std::vector<uint32>{firstContext, lastContext}));
-  EXPECT_EQ(gKnownActions, (std::set<uint32>{about, lastScript, lastContext + 1}));
+  std::multiset<uint32> shown;
+  for (const IMenuManager::MenuItem& item : menus->GetMenuItems()) shown.insert(item.action.Get());
+  EXPECT_EQ(shown, (std::multiset<uint32>{about, about, lastContext + 1, lastContext + 1}));
+  std::set<uint32> known;
+  for (uint32 id : {about, lastScript, firstContext, lastContext, lastContext + 1})
+    if (actions->IsValidAction(ActionID(id))) known.insert(id);
+  EXPECT_EQ(known, (std::set<uint32>{about, lastScript, lastContext + 1}));
 }
 
 }  // namespace
