@@ -15,8 +15,8 @@ constexpr ScriptID kMillisecondsParameterScriptID = ZZ_FOURCC("ZZms");
 
 // The menus as a user sees them: `app.menuItems()`, `app.isMenuEnabled(path)`,
 // `app.chooseMenu(path)`, `app.contextMenuItems()`, `app.chooseContextMenu(label)`.
-constexpr ClassID kAppMenuScriptProviderBoss = 0x1EF1;
-constexpr ImplementationID kAppMenuScriptProviderImpl = 0x1EF1;
+constexpr ClassID kAppMenuScriptProviderBoss = 0x1EE0;
+constexpr ImplementationID kAppMenuScriptProviderImpl = 0x1EE0;
 constexpr ScriptID kMenuItemsMethodScriptID = ZZ_FOURCC("ZZmi");
 constexpr ScriptID kIsMenuEnabledMethodScriptID = ZZ_FOURCC("ZZme");
 constexpr ScriptID kChooseMenuMethodScriptID = ZZ_FOURCC("ZZmc");
