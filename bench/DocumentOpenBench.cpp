@@ -8,8 +8,14 @@
 //
 // Targets for N = 100,000: "open_with_records_s" under 1 s, and "ratio"
 // (with records over without) at most 1.5.
+//
+// The documents are made in a child process of the benchmark, so that the
+// opens run in a process that has not built them: as a user opens a saved
+// document in a new session of the app, with none of the building's memory
+// left behind in the heap.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,6 +47,24 @@ std::string MakeDocument(int64_t n, bool records, const std::string& path) {
       "d.close();\n");
 }
 
+// Makes both documents in a child process; "" when it made them.
+std::string MakeDocumentsApart(int64_t n, const std::string& withRecords, const std::string& without) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return "cannot fork";
+  if (child == 0) {
+    std::string error = MakeDocument(n, true, withRecords);
+    if (error.empty()) error = MakeDocument(n, false, without);
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+    std::fflush(nullptr);
+    ::_exit(error.empty() ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "the documents could not be made";
+  return std::string();
+}
+
 // Seconds `app.open` takes for the document at `path`, or a negative number
 // with `error` set.
 double OpenSeconds(const std::string& path, int64_t n, std::string* error) {
@@ -59,8 +83,7 @@ void BM_OpenDocument(benchmark::State& state) {
   }
   const int64_t n = state.range(0);
   const std::string withRecords = TempFile("records.zzdoc"), without = TempFile("plain.zzdoc");
-  std::string error = MakeDocument(n, true, withRecords);
-  if (error.empty()) error = MakeDocument(n, false, without);
+  std::string error = MakeDocumentsApart(n, withRecords, without);
   for (auto _ : state) {
     if (!error.empty()) break;
     const double plain = OpenSeconds(without, n, &error);
