@@ -203,6 +203,11 @@ function(zz_add_benchmarks)
           target_compile_definitions(bench_${name}_${lv} PRIVATE ZZ_BENCH_OPENSSL=1)
         endif()
       endif()
+      # A short run of each benchmark, its 100,000-item cases left out, as a
+      # test that it runs and exits cleanly.
+      add_test(NAME bench_${name}_${lv}
+        COMMAND bench_${name}_${lv} --benchmark_min_time=0.01 --benchmark_filter=-100000)
+      set_tests_properties(bench_${name}_${lv} PROPERTIES LABELS "${v};bench")
     endforeach()
   endforeach()
 endfunction()
