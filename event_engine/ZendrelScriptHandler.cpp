@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CAlert.h"
 #include "ErrorUtils.h"
 #include "HostTrace.h"
 #include "IDataBase.h"
@@ -339,12 +340,20 @@ void ZendrelScriptHandler::HandleEvent(const WideString& eventCode, const UIDLis
   const ScriptData registeredData = fCurrentEventData;
   MonitorRunScope running(monitor.get(), componentID, ::GetUID(this), registeredCode, registeredSources,
                           registeredData);
+  // The handler reports a failure itself, so that the user reads it in the
+  // item's terms: the item named and the line of its own script.
   PMString errorText;
-  const bool ran = RunInEngine(wrapped, showErrors, useDebugger, errorText);
-  if (ran && HostTrace::IsOn()) {
-    const std::string item = ZendrelHelper::DescribeItem(::GetDataBase(this), ::GetUID(this));
+  if (!RunInEngine(wrapped, 0, useDebugger, errorText)) return;
+  if (errorText.IsEmpty() && !HostTrace::IsOn()) return;
+  const std::string item = ZendrelHelper::DescribeItem(::GetDataBase(this), ::GetUID(this));
+  const std::string error = errorText.IsEmpty() ? std::string() : ItemErrorText(item, errorText.GetUTF8String());
+  if (HostTrace::IsOn())
     HostTrace::Line("run " + item + " " + eventCode.GetUTF8String() + ": " +
-                    (errorText.IsEmpty() ? std::string("ok") : "failed: " + ItemErrorText(item, errorText.GetUTF8String())));
+                    (error.empty() ? std::string("ok") : "failed: " + error));
+  if (!error.empty() && showErrors) {
+    PMString message(error.c_str());
+    message.SetTranslatable(kFalse);
+    CAlert::ErrorAlert(message);
   }
 }
 

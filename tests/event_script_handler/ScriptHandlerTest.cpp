@@ -285,14 +285,19 @@ TEST_F(ScriptHandlerTest, QueuedFormAppendsSuffixAndCarriesOneNumberField) {
   EXPECT_EQ(fOutput, "x\n");
 }
 
+// The error is shown as the host's error alert, with the line counted in the
+// item's own script.
 TEST_F(ScriptHandlerTest, ShowErrorsFlagDecidesWhetherTheErrorIsPrinted) {
   ASSERT_TRUE(HasMonitor()) << "the document carries no monitor";
   for (int16 show : {int16(1), int16(0)}) {
     SetScript("*", "throw new Error('handler-boom');", show);
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     fHandler->HandleEvent(W("run"), UIDList(fDB, fItem), ScriptData());
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.find("handler-boom") != std::string::npos, show == 1) << "show=" << show << ": " << err;
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("handler-boom") != std::string::npos, show == 1) << "show=" << show << ": " << out;
+    if (show) {
+      EXPECT_NE(out.find(":1: Error: handler-boom"), std::string::npos) << out;
+    }
     EXPECT_EQ(U(fHandler->GetEventCode()), "");
   }
 }
