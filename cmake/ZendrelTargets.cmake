@@ -108,10 +108,12 @@ function(zz_add_launcher)
   add_dependencies(zizizodo zizizodo-cs2 zizizodo-cs3)
 endfunction()
 
-# One test binary per folder under tests/ (e2e, support and fuzz excepted), for
-# each host version.
+# One test binary per folder under tests/ (the folders listed below excepted),
+# for each host version.
 # Tests link the host library and a static copy of the plug-in; they find the
 # plug-in module, the app and the source tree through compile definitions.
+set(ZZ_TEST_FOLDERS_NOT_AREAS e2e support fuzz helpers)
+
 function(zz_add_tests v)
   string(TOLOWER ${v} lv)
   # Programs the tests launch (one for both host versions).
@@ -125,7 +127,9 @@ function(zz_add_tests v)
       continue()
     endif()
     get_filename_component(area ${dir} NAME)
-    if(area STREQUAL "e2e" OR area STREQUAL "support" OR area STREQUAL "fuzz")
+    # Not test areas: scenarios, shared test code, fuzzing harnesses (built
+    # by tests/fuzz/run.sh) and the programs the tests launch.
+    if(area IN_LIST ZZ_TEST_FOLDERS_NOT_AREAS)
       continue()
     endif()
     file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
