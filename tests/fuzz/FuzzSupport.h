@@ -17,6 +17,7 @@
 #include "CreateObject.h"
 #include "IPMStream.h"
 #include "IZendrelData.h"
+#include "IZendrelMenuData.h"
 #include "IZendrelTempData.h"
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
@@ -35,6 +36,7 @@ constexpr size_t kMaxInput = 64 * 1024;
 constexpr PluginID kFuzzPluginID = 0x7F50;
 constexpr ClassID kRecordBoss = 0x7F5001;    // a plain script record
 constexpr ClassID kTempStoreBoss = 0x7F5002; // the snapshot form of the temporary store
+constexpr ClassID kMenuTableBoss = 0x7F5003; // the workspace's script menu table
 
 inline const PlugInDefinition& FuzzPlugIn() {
   static const PlugInDefinition def = [] {
@@ -43,6 +45,8 @@ inline const PlugInDefinition& FuzzPlugIn() {
                                       {{IID_IZENDRELDATA, kZendrelDataImpl}}});
     d.bosses.push_back(BossDefinition{kTempStoreBoss, "kTempStoreBoss", kInvalidClass,
                                       {{IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}}});
+    d.bosses.push_back(BossDefinition{kMenuTableBoss, "kMenuTableBoss", kInvalidClass,
+                                      {{IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}}});
     return d;
   }();
   return def;
