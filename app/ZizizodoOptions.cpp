@@ -1,6 +1,7 @@
 #include "ZizizodoOptions.h"
 
 #include <cstdlib>
+#include <vector>
 
 const char* ZizizodoOptions::Usage() {
   return "usage: zizizodo COMMAND [options]\n"
@@ -74,7 +75,6 @@ bool ZizizodoOptions::Parse(int argc, char** argv, std::string* error) {
       return false;
     }
     target = positional[1];
-    scriptArgs.assign(positional.begin() + 2, positional.end());
   } else if (command == "info") {
     if (positional.size() > 1) {
       *error = "info takes no file";

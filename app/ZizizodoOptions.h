@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 struct ZizizodoOptions {
   std::string command;          // "run", "inspect", "info"
@@ -14,7 +13,6 @@ struct ZizizodoOptions {
   std::string workDir;          // run in this folder
   bool trace = false;
   int debuggerPort = 0;         // 0: no debugger
-  std::vector<std::string> scriptArgs;
 
   // Parses argv; false with `error` set for a bad command line.
   bool Parse(int argc, char** argv, std::string* error);

@@ -22,7 +22,7 @@ InterfacePtr<IZendrelUtilities> StartHost() {
     if (!ZZHost::Start(options, &error)) return InterfacePtr<IZendrelUtilities>();
   }
   return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+      UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 void BM_WildCardStarsAgainstLongRun(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "HostIDs.h"
 #include "IApplication.h"
 #include "IBoolData.h"
 #include "ICommand.h"
@@ -21,30 +22,11 @@
 #include "UtilsBoss.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelCommandInterceptor, kZendrelCommandInterceptorImpl, kPlain);
 
 namespace {
-
-InterfacePtr<IDocumentList> QueryDocumentList() {
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-  return InterfacePtr<IDocumentList>(app ? app->QueryDocumentList() : nil);
-}
-
-// The document's monitor while the host has the document open; a command
-// may name a document that is no longer there.
-InterfacePtr<IZendrelMonitor> QueryOpenDocumentMonitor(const UIDRef& document) {
-  IDataBase* db = document.GetDataBase();
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
-  if (!db || !list || list->FindDoc(db) < 0) return InterfacePtr<IZendrelMonitor>();
-  return InterfacePtr<IZendrelMonitor>(db, db->GetRootUID(), IID_IZENDRELMONITOR);
-}
-
-bool IsOpen(const UIDRef& document) {
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
-  return document.GetDataBase() && list && list->FindDoc(document.GetDataBase()) >= 0;
-}
 
 enum class Broadcast { kClose, kSave, kSaveAs, kNone };
 
@@ -53,7 +35,7 @@ enum class Broadcast { kClose, kSave, kSaveAs, kNone };
 // the document is busy, so that the command must wait. A document that takes
 // no part in events yet is never busy.
 bool DocumentIsBusy(IZendrelSessionMonitor* session, const UIDRef& document, Broadcast broadcast, bool inHandler) {
-  InterfacePtr<IZendrelMonitor> monitor = QueryOpenDocumentMonitor(document);
+  InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(document);
   if (!monitor) return false;
   const bool noTransaction = monitor->GetTransactionLevel() == 0;
   const bool loaded = monitor->ScriptedPluginsLoaded() != 0;
@@ -72,7 +54,7 @@ bool DocumentIsBusy(IZendrelSessionMonitor* session, const UIDRef& document, Bro
   }
   // A script of the pass may have closed the document; it is gone then, and
   // the command has nothing left to wait for.
-  if (!IsOpen(document)) return false;
+  if (!ZendrelNeighbours::IsOpen(document)) return false;
   bool idle = noTransaction && !inHandler && monitor->IsIdle();
   if (idle && (broadcast == Broadcast::kClose || broadcast == Broadcast::kNone))
     idle = !session->IsSavingPostponed(document) && !session->IsClosingPostponed(document);
@@ -84,8 +66,7 @@ bool DocumentIsBusy(IZendrelSessionMonitor* session, const UIDRef& document, Bro
 IZendrelSessionMonitor* ZendrelCommandInterceptor::QueryMonitorIfHoldable(ICommand* cmd) {
   InterfacePtr<IZendrelCommandReIssueData> reissue(cmd, IID_IZENDRELCOMMANDREISSUEDATA);
   if (reissue && reissue->IsReIssued()) return nil;
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IZendrelSessionMonitor> monitor(session, IID_IZENDRELSESSIONMONITOR);
+  InterfacePtr<IZendrelSessionMonitor> monitor = ZendrelNeighbours::QuerySessionMonitor();
   if (!monitor || monitor->IsBusyProcessingPostponed()) return nil;
   return monitor.forget();
 }
@@ -93,7 +74,7 @@ IZendrelSessionMonitor* ZendrelCommandInterceptor::QueryMonitorIfHoldable(IComma
 ICommandInterceptor::InterceptResult ZendrelCommandInterceptor::HandleCommand(ICommand* cmd) {
   if (!cmd) return kCmdNotHandled;
   const ClassID cls = cmd->GetClass();
-  if (cls == ClassID(kQuitWithoutSaveCommandClass) || cls == ClassID(kQuitCommandClass))
+  if (cls == kQuitWithoutSaveCmdBoss || cls == kQuitCmdBoss)
     return HandleQuitCommand(cmd) ? kCmdHandled : kCmdNotHandled;
   InterfacePtr<IDocumentCommandUtils> utils(UtilsBoss::QueryUtils<IDocumentCommandUtils>());
   if (!utils) return kCmdNotHandled;
@@ -160,7 +141,7 @@ int16 ZendrelCommandInterceptor::HandleQuitCommand(ICommand* cmd) {
   InterfacePtr<IZendrelSessionMonitor> session(QueryMonitorIfHoldable(cmd));
   if (!session) return 0;
   const bool inHandler = session->InEventHandler() != 0;
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
+  InterfacePtr<IDocumentList> list = ZendrelNeighbours::QueryDocumentList();
   if (!list || list->GetDocCount() == 0) return 0;
   // The documents are taken first: scripts run inside the loop.
   std::vector<UIDRef> documents;

@@ -47,10 +47,6 @@ class ZENDREL_LOCAL ZendrelCommandInterceptor : public CPMUnknown<ICommandInterc
   int16 HandleSaveAsCommand(ICommand* cmd);
   int16 HandleQuitCommand(ICommand* cmd);
 
-  // The host's two quit command classes.
-  static constexpr uint32 kQuitCommandClass = 0x12E;
-  static constexpr uint32 kQuitWithoutSaveCommandClass = 0x133;
-
  private:
   enum class Kind { kClose, kSave, kSaveAs };
   int16 HandleDocumentCommand(ICommand* cmd, Kind kind);

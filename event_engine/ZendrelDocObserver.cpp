@@ -9,6 +9,8 @@
 #include "IScript.h"
 #include "ISubject.h"
 #include "K2Vector.h"
+#include "LayoutIDs.h"
+#include "ScriptingIDs.h"
 #include "UIDList.h"
 #include "WideString.h"
 #include "ZendrelEvents.h"
@@ -19,30 +21,8 @@ ZENDREL_REGISTER_FACTORY(ZendrelDocObserver, kZendrelDocObserverImpl, kPlain);
 
 namespace {
 
-// Protocols with a handler of their own; every other observed protocol only
-// reports its command's items as modified.
-constexpr uint32 kGenericItemChangeProtocol = 0x2C51;
-constexpr uint32 kPageItemCreationProtocol = 0x1012;
-constexpr uint32 kZendrelDataProtocol = 0x90B50;
-constexpr uint32 kScriptProtocol = 0x7703;
-constexpr uint32 kTextProtocol = 0x23A;
-constexpr uint32 kHierarchyProtocol = 0x2C2A;
-
-// Changes the handlers react to.
-constexpr uint32 kNewPageItemChange = 0x1006;
-constexpr uint32 kNewPageItemsChange = 0x100E;
-constexpr uint32 kChildrenAddedChange = 0x2C19;
-constexpr uint32 kChildrenWillBeRemovedChange = 0x2C1A;
-constexpr uint32 kScriptLabelChange = 0x770D;
-constexpr uint32 kTextChange = 0x22A;
-
 // The creation commands whose new items are announced on the creation protocol.
-constexpr uint32 kCreationCommandClasses[] = {0x3303, 0x405, 0x264};
-
-// The label command's parameter: the scripting objects whose label changes.
-constexpr PMIID kLabelDataIID = PMIID(0x7718);
-// The layout hierarchy; on a text container its parent is the frame.
-constexpr PMIID kHierarchyIID = PMIID(0x2C04);
+constexpr ClassID kCreationCommandClasses[] = {kNewPageItemCmdBoss, kGroupItemsCmdBoss, kNewTextFrameCmdBoss};
 
 // Text edits come in runs; the event is due this long after the last one.
 constexpr uint32 kTextEditDelayMs = 3000;
@@ -74,29 +54,23 @@ void ZendrelDocObserver::TrackChanges(const ClassID& theChange, ISubject* theSub
                                       void* changedBy) {
   const uint32 p = protocol.Get();
   // The list decides what is observed at all: the newer host has no generic
-  // item-change protocol, so a change on it is not handled there.
+  // item-change protocol, so a change on it is not handled there. Every
+  // observed protocol without a handler of its own only reports its
+  // command's items as modified.
   if (!IsObserved(p)) return;
-  switch (p) {
-    case kPageItemCreationProtocol:
-      TrackGuideGroupMultiColumnAddition(theChange, changedBy);
-      break;
-    case kZendrelDataProtocol:
-      TrackZendrelData(theChange, changedBy);
-      break;
-    case kScriptProtocol:
-      TrackScriptTagChange(theChange, changedBy);
-      break;
-    case kTextProtocol:
-      TrackTextChange(theChange, theSubject, changedBy);
-      break;
-    case kHierarchyProtocol:
-      TrackDocumentHierarchyAdditionOrDeletion(theChange, changedBy);
-      TrackItemModification(changedBy);
-      break;
-    case kGenericItemChangeProtocol:
-    default:
-      TrackItemModification(changedBy);
-      break;
+  if (p == IID_IPAGEITEMCREATION.Get()) {
+    TrackGuideGroupMultiColumnAddition(theChange, changedBy);
+  } else if (p == IID_IZENDRELDATA.Get()) {
+    TrackZendrelData(theChange, changedBy);
+  } else if (p == IID_ISCRIPT.Get()) {
+    TrackScriptTagChange(theChange, changedBy);
+  } else if (p == IID_ITEXT_DOCUMENT.Get()) {
+    TrackTextChange(theChange, theSubject, changedBy);
+  } else if (p == IID_IHIERARCHY_DOCUMENT.Get()) {
+    TrackDocumentHierarchyAdditionOrDeletion(theChange, changedBy);
+    TrackItemModification(changedBy);
+  } else {
+    TrackItemModification(changedBy);
   }
 }
 
@@ -117,10 +91,10 @@ void ZendrelDocObserver::TrackZendrelData(const ClassID& theChange, void* change
 }
 
 void ZendrelDocObserver::TrackGuideGroupMultiColumnAddition(const ClassID& theChange, void* changedBy) {
-  if (theChange != kNewPageItemChange && theChange != kNewPageItemsChange) return;
+  if (theChange != kNewPageItemMsg && theChange != kZendrelHostNewPageItemsMsg) return;
   ICommand* cmd = AsCommand(changedBy);
   if (!cmd) return;
-  const uint32 cls = cmd->GetClass().Get();
+  const ClassID cls = cmd->GetClass();
   if (std::find(std::begin(kCreationCommandClasses), std::end(kCreationCommandClasses), cls) ==
       std::end(kCreationCommandClasses))
     return;
@@ -133,7 +107,7 @@ void ZendrelDocObserver::TrackGuideGroupMultiColumnAddition(const ClassID& theCh
 }
 
 void ZendrelDocObserver::TrackDocumentHierarchyAdditionOrDeletion(const ClassID& theChange, void* changedBy) {
-  if (theChange != kChildrenAddedChange && theChange != kChildrenWillBeRemovedChange) return;
+  if (theChange != kChildrenAddedMsg && theChange != kChildrenWillBeRemovedMsg) return;
   ICommand* cmd = AsCommand(changedBy);
   const UIDList* items = NonEmptyItemList(cmd);
   if (!items) return;
@@ -141,9 +115,9 @@ void ZendrelDocObserver::TrackDocumentHierarchyAdditionOrDeletion(const ClassID&
   if (!monitor) return;
   const UIDList list = *items;
   const ICommand::CommandState state = cmd->GetCommandState();
-  if (theChange == kChildrenAddedChange && state == ICommand::kDone)
+  if (theChange == kChildrenAddedMsg && state == ICommand::kDone)
     monitor->NotifyPageItemsAdded(list);
-  else if (theChange == kChildrenWillBeRemovedChange && state == ICommand::kNotDone)
+  else if (theChange == kChildrenWillBeRemovedMsg && state == ICommand::kNotDone)
     monitor->NotifyPageItemsWillDelete(list);
 }
 
@@ -170,10 +144,10 @@ void ZendrelDocObserver::TrackItemModification(void* changedBy) {
 }
 
 void ZendrelDocObserver::TrackScriptTagChange(const ClassID& theChange, void* changedBy) {
-  if (theChange != kScriptLabelChange) return;
+  if (theChange != kScriptLabelChangedMsg) return;
   ICommand* cmd = AsCommand(changedBy);
   if (!cmd) return;
-  InterfacePtr<ILabelData> labelData(cmd, kLabelDataIID);
+  InterfacePtr<ILabelData> labelData(cmd, IID_ILABELDATA);
   if (!labelData) return;
   const K2Vector<InterfacePtr<IScript>> objects = labelData->GetObjects();
   if (objects.empty() || !objects[0]) return;
@@ -199,8 +173,9 @@ void ZendrelDocObserver::TrackScriptTagChange(const ClassID& theChange, void* ch
 }
 
 void ZendrelDocObserver::TrackTextChange(const ClassID& theChange, ISubject* theSubject, void* /*changedBy*/) {
-  if (theChange != kTextChange || !theSubject) return;
-  InterfacePtr<IHierarchy> text(theSubject, kHierarchyIID);
+  if (theChange != kTextChangedMsg || !theSubject) return;
+  // The layout hierarchy; on a text container its parent is the frame.
+  InterfacePtr<IHierarchy> text(theSubject, IID_IHIERARCHY);
   if (!text) return;
   InterfacePtr<IZendrelMonitor> monitor = QueryMonitor();
   if (!monitor) return;

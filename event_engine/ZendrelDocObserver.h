@@ -8,24 +8,38 @@
 // command's notification. Host main thread only.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "CObserver.h"
 #include "IZendrelMonitor.h"
 #include "InterfacePtr.h"
+#include "LayoutIDs.h"
+#include "ZendrelHostBindings.h"
+#include "ZendrelID.h"
 #include "ZendrelLinkage.h"
 
 class ZENDREL_LOCAL ZendrelDocObserver : public CObserver {
  public:
-  // The protocols this observer handles, in the order the responder attaches
-  // them (and the reverse of the order it detaches them). The older host
-  // (CS2) also has the generic item-change protocol 0x2C51 first.
-  static constexpr uint32 kObservedProtocols[] = {
+  // The protocols with a handler of their own, in attach order.
+  static constexpr PMIID kHandledProtocols[] = {
 #if !ZZ_HOST_CS3
-      0x2C51,
+      // The older host (CS2) also has the generic item-change protocol first.
+      kZendrelHostGenericItemChangeProtocol,
 #endif
-      0x1012,  0x90B50, 0x7703,  0x23A,   0x2C2A,  0x1560B, 0x1560C, 0x15619, 0x1560D, 0x2C1F, 0x2C20,
-      0x2C46,  0x16FF,  0x1401B, 0xBB32,  0xBB33,  0x3711,  0x298,   0x2D5,   0x2D6,   0x2D7,  0x2D8,
-      0x2D9,   0x2DB,   0x6E22,  0x6E23,  0x6E29,  0x1080F, 0x1450B, 0x1450C};
-  static constexpr int32 kObservedProtocolCount = int32(sizeof(kObservedProtocols) / sizeof(kObservedProtocols[0]));
+      IID_IPAGEITEMCREATION, IID_IZENDRELDATA, IID_ISCRIPT, IID_ITEXT_DOCUMENT, IID_IHIERARCHY_DOCUMENT};
+  static constexpr int32 kObservedProtocolCount =
+      int32(std::size(kHandledProtocols) + std::size(kZendrelHostItemChangeProtocols));
+  // The protocols this observer handles, in the order the responder attaches
+  // them (and the reverse of the order it detaches them): the handled ones,
+  // then those that only report their items as modified.
+  static constexpr std::array<uint32, kObservedProtocolCount> kObservedProtocols = [] {
+    std::array<uint32, kObservedProtocolCount> all{};
+    size_t at = 0;
+    for (PMIID p : kHandledProtocols) all[at++] = p.Get();
+    for (PMIID p : kZendrelHostItemChangeProtocols) all[at++] = p.Get();
+    return all;
+  }();
 
   explicit ZendrelDocObserver(IPMUnknown* boss);
 

@@ -13,6 +13,7 @@
 #include "ZendrelEvents.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelID.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelIdleTask, kZendrelIdleTaskImpl, kPlain);
@@ -43,11 +44,7 @@ IDFile DocumentFileOf(const IDataBase* db) {
 // type of value, or a relative path without a document file to start from).
 bool WatchedFile(const ScriptData& value, const IDFile* documentFile, IDFile& file) {
   if (value.GetType() == ScriptData::kFile) {
-#if ZZ_HOST_CS3
-    return value.GetFile(file, nil) == kSuccess;
-#else
-    return value.GetFile(file) == kSuccess;
-#endif
+    return ZendrelHostCalls::GetFile(value, file) == kSuccess;
   }
   if (value.GetType() != ScriptData::kString) return false;
   WideString path;

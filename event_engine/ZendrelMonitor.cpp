@@ -26,17 +26,12 @@
 #include "ZendrelFactoryList.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelMonitor, kZendrelMonitorImpl, kPlain);
 
 namespace {
-
-InterfacePtr<IZendrelSessionMonitor> QuerySessionMonitor() {
-  ISession* session = GetExecutionContextSession();
-  return session ? InterfacePtr<IZendrelSessionMonitor>(session, IID_IZENDRELSESSIONMONITOR)
-                 : InterfacePtr<IZendrelSessionMonitor>();
-}
 
 InterfacePtr<IZendrelScriptHandler> QueryHandler(IDataBase* db, UID item) {
   if (!db || item == kInvalidUID) return InterfacePtr<IZendrelScriptHandler>();
@@ -131,7 +126,7 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
 
   InterfacePtr<IZendrelData> targetRecord = QueryRecord(db, target);
   if (!targetRecord) return;
-  InterfacePtr<IZendrelUtilities> utils(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+  InterfacePtr<IZendrelUtilities> utils(UtilsBoss::QueryUtils<IZendrelUtilities>());
   if (!utils) return;
   // The whole code, suffix included, has to be named by the filter.
   WideString argument;
@@ -225,7 +220,7 @@ void ZendrelMonitor::ProcessScheduledEvents(int16 force) {
   // manager has no modal state to wait for.
   InterfacePtr<IDialogMgr> dialogs(application.get(), IID_IDIALOGMANAGER);
   if (dialogs && dialogs->IsModalDialogOpen()) return;
-  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = ZendrelNeighbours::QuerySessionMonitor();
   if (!sessionMonitor) return;
 
   sessionMonitor->NotifyStartProcessingScheduledEvents();
@@ -409,68 +404,53 @@ void ZendrelMonitor::NotifyEndTransaction() {
 
 // ---- notifications -----------------------------------------------------
 
-void ZendrelMonitor::NotifyPageItemsAdded(const UIDList& items) {
+template <class Fn>
+void ZendrelMonitor::ForEachNotifiedItem(const UIDList& items, bool registeredOnly, bool needsRepository, Fn&& fn) {
   ProcessPendingPageItems();
   IDataBase* db = Database();
   if (!db) return;
+  InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
+  if (needsRepository && !repository) return;
+  // Copied: what is done for one item may change the notifying command's list.
   const UIDList list = items;
   for (UID uid : list) {
-    if (!IsValid(db, uid) || !QueryRecord(db, uid) || !IsItemRegistered(uid)) continue;
+    if (!IsValid(db, uid) || !QueryRecord(db, uid) || (registeredOnly && !IsItemRegistered(uid))) continue;
+    fn(uid, repository.get());
+  }
+}
+
+void ZendrelMonitor::NotifyPageItemsAdded(const UIDList& items) {
+  ForEachNotifiedItem(items, true, false, [this](UID uid, IZendrelRepository*) {
     ScheduleItemEvent(uid, kEventCreated, WideString(), 0, kDefaultEventPriority);
     ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultEventPriority);
-  }
+  });
 }
 
 void ZendrelMonitor::NotifyPageItemsEventFilterChanged(const UIDList& items) {
-  ProcessPendingPageItems();
-  IDataBase* db = Database();
-  if (!db) return;
-  const UIDList list = items;
-  for (UID uid : list) {
-    if (!IsValid(db, uid) || !QueryRecord(db, uid) || !IsItemRegistered(uid)) continue;
-    ItemEventFilterChanged(uid, kItemChanged);
-  }
+  ForEachNotifiedItem(items, true, false,
+                      [this](UID uid, IZendrelRepository*) { ItemEventFilterChanged(uid, kItemChanged); });
 }
 
 void ZendrelMonitor::NotifyPageItemsScriptTagChanged(const UIDList& items, int16 fireEvents) {
-  ProcessPendingPageItems();
-  IDataBase* db = Database();
-  if (!db) return;
-  InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
-  if (!repository) return;
-  const UIDList list = items;
-  for (UID uid : list) {
-    if (!IsValid(db, uid) || !QueryRecord(db, uid)) continue;
+  ForEachNotifiedItem(items, false, true, [this, fireEvents](UID uid, IZendrelRepository* repository) {
     repository->ItemScriptTagChanged(uid, kItemChanged);
     if (fireEvents) ScheduleItemEvent(uid, kEventScriptTagChanged, WideString(), 0, kDefaultEventPriority);
-  }
+  });
 }
 
 void ZendrelMonitor::NotifyPageItemsSubjectScriptTagExpressionChanged(const UIDList& items) {
-  ProcessPendingPageItems();
-  IDataBase* db = Database();
-  if (!db) return;
-  InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
-  if (!repository) return;
-  const UIDList list = items;
-  for (UID uid : list) {
-    if (!IsValid(db, uid) || !QueryRecord(db, uid)) continue;
+  ForEachNotifiedItem(items, false, true, [](UID uid, IZendrelRepository* repository) {
     repository->ItemSubjectScriptTagExpressionChanged(uid, kItemChanged);
-  }
+  });
 }
 
 void ZendrelMonitor::NotifyPageItemsWillDelete(const UIDList& items) {
-  ProcessPendingPageItems();
-  IDataBase* db = Database();
-  if (!db) return;
   // Each item's "delete" runs while it still exists, before the next item
   // is looked at; the pass runs inside the deleting command.
-  const UIDList list = items;
-  for (UID uid : list) {
-    if (!IsValid(db, uid) || !QueryRecord(db, uid) || !IsItemRegistered(uid)) continue;
+  ForEachNotifiedItem(items, true, false, [this](UID uid, IZendrelRepository*) {
     ScheduleItemEvent(uid, kEventDelete, WideString(), 0, kDefaultEventPriority);
     ProcessScheduledEvents(1);
-  }
+  });
 }
 
 void ZendrelMonitor::NotifySelectionEvent(const UID& item, int16 selected) {
@@ -543,13 +523,13 @@ void ZendrelMonitor::PopComponentID(const WideString*) {
 void ZendrelMonitor::RegisterScriptEventHandler(const UID& target, const WideString& eventCode,
                                                 const UIDList& sources, const ScriptData& eventData) {
   fActiveScriptEventHandlers.push_back(ScriptEventHandlerRecord(target, PMString(eventCode), sources, eventData));
-  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = ZendrelNeighbours::QuerySessionMonitor();
   if (sessionMonitor) sessionMonitor->NotifyStartScriptHandler();
 }
 
 void ZendrelMonitor::UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&,
                                                   const ScriptData&) {
-  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> sessionMonitor = ZendrelNeighbours::QuerySessionMonitor();
   if (sessionMonitor) sessionMonitor->NotifyEndScriptHandler();
   if (fActiveScriptEventHandlers.size() > 0)
     fActiveScriptEventHandlers.erase(fActiveScriptEventHandlers.size() - 1);

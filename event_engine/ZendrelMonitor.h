@@ -104,6 +104,12 @@ class ZENDREL_LOCAL ZendrelMonitor : public CPMUnknown<IZendrelMonitor> {
   bool16 IsValid(IDataBase* db, UID item) const;
   // Registered and reported valid by the database.
   bool16 IsLive(IDataBase* db, UID item) const;
+  // The walk the item notifications share: pending items are taken in
+  // first; then each item of the list that is valid and carries a record
+  // (and, with `registeredOnly`, is registered) is handed to `fn` with the
+  // repository, which must be there when `needsRepository`.
+  template <class Fn>
+  void ForEachNotifiedItem(const UIDList& items, bool registeredOnly, bool needsRepository, Fn&& fn);
   // What the queue asks of an item: valid in the database and registered
   // with the repository.
   static ZendrelEventQueue::IsLive LivenessIn(IDataBase* db, const IZendrelRepository* repository);

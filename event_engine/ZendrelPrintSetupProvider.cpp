@@ -18,6 +18,7 @@
 #include "ZendrelHelper.h"
 #include "ZendrelHostBindings.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelPrintSetupProvider, kZendrelPrintSetupProviderImpl, kPlain);
 
@@ -30,21 +31,12 @@ const WideString kDocPrinted("docPrinted");
 const WideString kSuccessData("success");
 const WideString kFailData("fail");
 
-InterfacePtr<IZendrelSessionMonitor> QuerySessionMonitor() {
-  ISession* session = GetExecutionContextSession();
-  return InterfacePtr<IZendrelSessionMonitor>(session, IID_IZENDRELSESSIONMONITOR);
-}
-
 // The document of a reference the job keeps, while the host still has it
 // open: a reference kept from one stage to the next is never followed into
 // a database that has gone.
 InterfacePtr<IDocument> QueryListedDocument(const UIDRef& ref) {
-  IDataBase* db = ref.GetDataBase();
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-  InterfacePtr<IDocumentList> list(app ? app->QueryDocumentList() : nil);
-  if (!db || !list || list->FindDoc(db) < 0) return InterfacePtr<IDocument>();
-  return InterfacePtr<IDocument>(db, ref.GetUID(), IID_IDOCUMENT);
+  if (!ZendrelNeighbours::IsOpen(ref)) return InterfacePtr<IDocument>();
+  return InterfacePtr<IDocument>(ref.GetDataBase(), ref.GetUID(), IID_IDOCUMENT);
 }
 
 UIDRef RootOf(IDocument* doc) {
@@ -101,7 +93,7 @@ bool16 ZendrelPrintSetupProvider::CallPrintHandler(const WideString& eventCode, 
 }
 
 bool ZendrelPrintSetupProvider::StartJob() {
-  InterfacePtr<IZendrelSessionMonitor> session = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor();
   if (!session) return false;
   session->NotifyPrintStart();
   return session->GetPrintNestLevel() <= 1;
@@ -157,7 +149,7 @@ void ZendrelPrintSetupProvider::BeforePrintGatherCmd(bool16& continuePrinting, I
 }
 
 void ZendrelPrintSetupProvider::EndPrint() {
-  InterfacePtr<IZendrelSessionMonitor> session = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor();
   if (!session) return;
   if (session->GetPrintNestLevel() <= 1) {
     // How the job ended is read once: the scripts' own commands must not

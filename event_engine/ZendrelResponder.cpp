@@ -15,16 +15,11 @@
 #include "ZendrelFactoryList.h"
 #include "ZendrelHostBindings.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelResponder, kZendrelResponderImpl, kPlain);
 
 namespace {
-
-InterfacePtr<IZendrelSessionMonitor> QuerySessionMonitor() {
-  ISession* session = GetExecutionContextSession();
-  if (!session) return InterfacePtr<IZendrelSessionMonitor>();
-  return InterfacePtr<IZendrelSessionMonitor>(session, IID_IZENDRELSESSIONMONITOR);
-}
 
 // The document's database observer as the database sees it, or nil.
 IDatabaseObserver* QueryDataBaseObserver(const UIDRef& document, InterfacePtr<IPMUnknown>& holder) {
@@ -77,12 +72,12 @@ void ZendrelResponder::WireDocument(const UIDRef& document, IZendrelMonitor* mon
   if (IDatabaseObserver* observer = QueryDataBaseObserver(document, holder))
     if (IDataBase* db = document.GetDataBase()) db->AddObserver(observer);
   StartIdleTask(document);
-  if (InterfacePtr<IZendrelSessionMonitor> session = QuerySessionMonitor()) session->NotifyOpenDoc(document);
+  if (InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor()) session->NotifyOpenDoc(document);
 }
 
 void ZendrelResponder::UnwireDocument(const UIDRef& document, IZendrelMonitor* monitor) {
   if (!monitor->GetExpectBeforeClose()) return;
-  InterfacePtr<IZendrelSessionMonitor> session = QuerySessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor();
   if (session) session->NotifyCloseDoc(document);
   monitor->SetExpectBeforeClose(0);
   StopIdleTask(document);

@@ -84,7 +84,7 @@ constexpr ScriptID kQueuedEventNumberKey = ZZ_FOURCC("ZDNu");
 
 InterfacePtr<IZendrelUtilities> QueryZendrelUtilities() {
   return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+      UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The session's JavaScript manager, or nil.

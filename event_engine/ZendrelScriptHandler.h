@@ -44,7 +44,8 @@ class ZENDREL_LOCAL ZendrelScriptHandler : public CPMUnknown<IZendrelScriptHandl
   IZendrelRepository* QueryZendrelRepository() override;
   IZendrelEventIDCodeTranslator* QueryTranslator() override;
   bool16 RunStandaloneScript() override;
-  void SetDataBase(IDataBase* db) override { fDataBase = db; }
+  // Nothing to keep: the handler reaches its database through its own boss.
+  void SetDataBase(IDataBase*) override {}
   void SetEventEnabled(int32 eventID, bool16 enable) override;
 
   // Looks up the session's event translator while none is held; a failed
@@ -71,5 +72,4 @@ class ZENDREL_LOCAL ZendrelScriptHandler : public CPMUnknown<IZendrelScriptHandl
   UIDList fCurrentEventSources;
   WideString fCurrentEventCode;
   ScriptData fCurrentEventData;
-  IDataBase* fDataBase = nil;  // stored for callers; not owned, not read here
 };

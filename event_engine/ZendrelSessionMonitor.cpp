@@ -1,6 +1,7 @@
 #include "ZendrelSessionMonitor.h"
 
 #include "CmdUtils.h"
+#include "HostIDs.h"
 #include "IApplication.h"
 #include "IBoolData.h"
 #include "ICommand.h"
@@ -23,6 +24,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelFactoryList.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelSessionMonitor, kZendrelSessionMonitorImpl, kPlain);
 
@@ -31,21 +33,6 @@ namespace {
 InterfacePtr<IApplication> QueryApplication() {
   ISession* session = GetExecutionContextSession();
   return InterfacePtr<IApplication>(session ? session->QueryApplication() : nil);
-}
-
-InterfacePtr<IDocumentList> QueryDocumentList() {
-  InterfacePtr<IApplication> app = QueryApplication();
-  return InterfacePtr<IDocumentList>(app ? app->QueryDocumentList() : nil);
-}
-
-// The monitor of a document the host still has open. A reference whose
-// document has gone names nothing, so it is never followed into a closed
-// database.
-InterfacePtr<IZendrelMonitor> QueryOpenDocumentMonitor(const UIDRef& document) {
-  IDataBase* db = document.GetDataBase();
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
-  if (!db || !list || list->FindDoc(db) < 0) return InterfacePtr<IZendrelMonitor>();
-  return InterfacePtr<IZendrelMonitor>(db, db->GetRootUID(), IID_IZENDRELMONITOR);
 }
 
 bool SameDocument(const UIDRef& a, const UIDRef& b) {
@@ -98,7 +85,7 @@ void ZendrelSessionMonitor::PostponedCloseCommand::ReissueCommand() {
 
 void ZendrelSessionMonitor::PostponedSaveCommand::ReissueCommand() {
   done = 1;
-  if (commandClass == ClassID(kPlainSaveCommandClass)) {
+  if (commandClass == kSaveDocCmdBoss) {
     InterfacePtr<IDocumentCommandUtils> utils(UtilsBoss::QueryUtils<IDocumentCommandUtils>());
     if (!utils) return;
     InterfacePtr<ICommand> cmd(utils->CreateSaveCommand(document, uiFlags));
@@ -139,7 +126,7 @@ ZendrelSessionMonitor::~ZendrelSessionMonitor() {
 // Open and front documents
 
 void ZendrelSessionMonitor::AttachDocListObserver(bool attach) {
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
+  InterfacePtr<IDocumentList> list = ZendrelNeighbours::QueryDocumentList();
   InterfacePtr<IObserver> observer(list, IID_IZENDRELDOCLISTOBSERVER);
   if (!observer) return;
   if (attach)
@@ -162,12 +149,12 @@ void ZendrelSessionMonitor::NotifyCloseDoc(const UIDRef& document) {
 void ZendrelSessionMonitor::NotifyFrontDoc(const UIDRef& document) {
   if (SameDocument(document, fFrontDocument)) return;
   if (fFrontDocument.GetDataBase()) {
-    if (InterfacePtr<IZendrelMonitor> previous = QueryOpenDocumentMonitor(fFrontDocument); previous)
+    if (InterfacePtr<IZendrelMonitor> previous = ZendrelNeighbours::QueryOpenDocumentMonitor(fFrontDocument); previous)
       previous->BroadcastToFrontEvent(0);
   }
   fFrontDocument = document;
   if (document.GetDataBase()) {
-    InterfacePtr<IZendrelMonitor> monitor = QueryOpenDocumentMonitor(document);
+    InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(document);
     if (monitor) {
       monitor->LoadScriptedPlugins();
       monitor->BroadcastToFrontEvent(1);
@@ -184,7 +171,7 @@ void ZendrelSessionMonitor::NotifyEndScriptHandler() {
 }
 
 bool16 ZendrelSessionMonitor::IsProcessingScheduledEvents() const {
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
+  InterfacePtr<IDocumentList> list = ZendrelNeighbours::QueryDocumentList();
   if (!list) return kFalse;
   for (int32 i = 0; i < list->GetDocCount(); ++i) {
     InterfacePtr<IZendrelMonitor> monitor(list->GetNthDoc(i), IID_IZENDRELMONITOR);
@@ -317,7 +304,7 @@ bool16 ZendrelSessionMonitor::IsSavingPostponed(const UIDRef& document) const {
 bool16 ZendrelSessionMonitor::IsIdle() const {
   if (!fPostponedQuitCommands.empty() || !fPostponedSaveCommands.empty() || !fPostponedCloseCommands.empty())
     return kFalse;
-  InterfacePtr<IDocumentList> list = QueryDocumentList();
+  InterfacePtr<IDocumentList> list = ZendrelNeighbours::QueryDocumentList();
   if (!list) return kTrue;
   for (int32 i = 0; i < list->GetDocCount(); ++i) {
     InterfacePtr<IZendrelMonitor> monitor(list->GetNthDoc(i), IID_IZENDRELMONITOR);
@@ -342,7 +329,7 @@ void ZendrelSessionMonitor::PostponeSaveCommand(const UIDRef& document, K2::UIFl
   if (fBusyProcessingPostponed != 0) return;
   PostponedSaveCommand record;
   record.document = document;
-  record.commandClass = ClassID(kPlainSaveCommandClass);
+  record.commandClass = kSaveDocCmdBoss;
   record.uiFlags = uiFlags;
   fPostponedSaveCommands.push_back(record);
 }
@@ -376,7 +363,7 @@ void ZendrelSessionMonitor::ProcessPostponedCommands() {
   // and quit, and a waiting close holds back every quit.
   for (int32 i = 0; i < fPostponedSaveCommands.size(); ++i) {
     if (fPostponedSaveCommands[i].done != 0) continue;
-    InterfacePtr<IZendrelMonitor> monitor = QueryOpenDocumentMonitor(fPostponedSaveCommands[i].document);
+    InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedSaveCommands[i].document);
     if (monitor && monitor->IsIdle()) fPostponedSaveCommands[i].ReissueCommand();
   }
   EmptyWhenAllDone(fPostponedSaveCommands);
@@ -384,7 +371,7 @@ void ZendrelSessionMonitor::ProcessPostponedCommands() {
   if (fPostponedSaveCommands.empty()) {
     for (int32 i = 0; i < fPostponedCloseCommands.size(); ++i) {
       if (fPostponedCloseCommands[i].done != 0) continue;
-      InterfacePtr<IZendrelMonitor> monitor = QueryOpenDocumentMonitor(fPostponedCloseCommands[i].document);
+      InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedCloseCommands[i].document);
       if (monitor && monitor->IsIdle()) fPostponedCloseCommands[i].ReissueCommand();
     }
     EmptyWhenAllDone(fPostponedCloseCommands);

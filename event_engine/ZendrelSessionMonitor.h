@@ -57,8 +57,6 @@ class ZENDREL_LOCAL ZendrelSessionMonitor : public CPMUnknown<IZendrelSessionMon
     void ReissueCommand();
   };
 
-  // The class of the host's plain save command.
-  static constexpr uint32 kPlainSaveCommandClass = 0xE07;
   // Scheduling priorities of reissued document commands and quits.
   static constexpr int32 kDocumentCommandPriority = 1;
   static constexpr int32 kQuitCommandPriority = 0;

@@ -85,6 +85,22 @@ constexpr PMIID kZendrelHostFileDataIID = IID_ICOMMANDFILEDATA;   // folder of t
 constexpr ImplementationID kZendrelHostFileDataImpl = kCommandFileDataImpl;
 
 // ---------------------------------------------------------------------------
+// Host protocols and messages the document observer listens to, beyond the
+// ones the host's headers name.
+
+// Any change of a command (the older host only): its items are modified.
+constexpr PMIID kZendrelHostGenericItemChangeProtocol = PMIID(0x2C51);
+// Several new page items at once, on IID_IPAGEITEMCREATION.
+constexpr ClassID kZendrelHostNewPageItemsMsg = 0x100E;
+// Protocols on which any change in the done state only reports the
+// command's items as modified, in the order the observer attaches them.
+constexpr PMIID kZendrelHostItemChangeProtocols[] = {
+    PMIID(0x1560B), PMIID(0x1560C), PMIID(0x15619), PMIID(0x1560D), IID_IGEOMETRY_DOCUMENT, PMIID(0x2C20),
+    PMIID(0x2C46),  PMIID(0x16FF),  PMIID(0x1401B), PMIID(0xBB32),  PMIID(0xBB33),          PMIID(0x3711),
+    IID_IITEMATTRIBUTE_DOCUMENT, PMIID(0x2D5), PMIID(0x2D6), PMIID(0x2D7), PMIID(0x2D8), PMIID(0x2D9), PMIID(0x2DB),
+    PMIID(0x6E22),  PMIID(0x6E23),  PMIID(0x6E29),  PMIID(0x1080F), PMIID(0x1450B), PMIID(0x1450C)};
+
+// ---------------------------------------------------------------------------
 // Host service IDs the plug-in's bosses provide.
 
 // Document signals the responder answers, in the order its provider lists them.

@@ -105,7 +105,7 @@ void CZendrelData::ReadWriteStream(IPMStream* stream, int16 forceCurrentVersion,
   // The utilities object holds the cipher; a host without it cannot read or
   // write the enciphered fields, so nothing is transferred (a reader still
   // resets the record).
-  InterfacePtr<IZendrelUtilities> utils(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+  InterfacePtr<IZendrelUtilities> utils(UtilsBoss::QueryUtils<IZendrelUtilities>());
   if (stream->IsReading())
     ReadRecord(stream, utils.get(), keepDataStore);
   else if (utils)

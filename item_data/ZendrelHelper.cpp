@@ -61,7 +61,7 @@ namespace {
 
 InterfacePtr<IZendrelUtilities> QueryUtilities() {
   return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+      UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The utilities' case-sensitive prefix test, with the same test on host
@@ -307,7 +307,7 @@ ErrorCode ZendrelHelper::ProcessZendrelSetUseDebuggerCmd(const UIDList& items, i
 
 ErrorCode ZendrelHelper::ProcessSetScriptingTagCmd(const UIDList& items, const WideString& tag) {
   if (items.IsEmpty()) return kFailure;
-  InterfacePtr<IScriptUtils> utils(static_cast<IScriptUtils*>(UtilsBoss::QueryUtils(IID_ISCRIPTUTILS)));
+  InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
   if (!utils) return kFailure;
   InterfacePtr<IScriptManager> manager(utils->QueryScriptManager(kJavaScriptManagerBoss));
   if (!manager) return kFailure;

@@ -9,6 +9,7 @@
 #include "InterfacePtr.h"
 #include "UtilsBoss.h"
 #include "ZendrelHelper.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelID.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool Good(IPMStream* s) { return s->GetStreamState() == IPMStream::kStreamStateG
 
 InterfacePtr<IZendrelUtilities> QueryUtilities() {
   return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+      UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The scripting object that converts the owner's units, or nil.
@@ -57,7 +58,7 @@ InterfacePtr<IScript> QueryOwnerScript(IPMUnknown* owner) {
 class UnitRequestContext {
  public:
   UnitRequestContext() {
-    InterfacePtr<IScriptUtils> utils(static_cast<IScriptUtils*>(UtilsBoss::QueryUtils(IID_ISCRIPTUTILS)));
+    InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
     if (utils) fManager.reset(utils->QueryScriptManager(kJavaScriptManagerBoss));
   }
   const ScriptInfo::RequestContext* Get() const { return fManager ? &fManager->GetRequestContext() : nil; }
@@ -246,11 +247,7 @@ class Writer {
   // string value.
   void WriteFile(const ScriptData& value) {
     IDFile file;
-#if ZZ_HOST_CS3
-    value.GetFile(file, nil);
-#else
-    value.GetFile(file);
-#endif
+    ZendrelHostCalls::GetFile(value, file);
     PMString path(file.GetPath(), PMString::kDontTranslate);
     Tag(kTagFilePath);
     path.ReadWrite(fStream);

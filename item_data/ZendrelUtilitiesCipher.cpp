@@ -36,7 +36,7 @@ void SecureZero(void* p, size_t n) {
 
 // The encoder of the running host, or nil.
 InterfacePtr<IAsciiEncoder> QueryEncoder() {
-  return InterfacePtr<IAsciiEncoder>(static_cast<IAsciiEncoder*>(UtilsBoss::QueryUtils(IID_IASCIIENCODER)));
+  return InterfacePtr<IAsciiEncoder>(UtilsBoss::QueryUtils<IAsciiEncoder>());
 }
 
 ZendrelUtilities::WordAllocator gWordAllocator = nil;

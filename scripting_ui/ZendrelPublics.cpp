@@ -16,7 +16,9 @@
 #include "StreamUtil.h"
 #include "UtilsBoss.h"
 #include "ZendrelFactoryList.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelPublics, kZendrelPublicsImpl, kPlain);
 
@@ -24,10 +26,6 @@ namespace {
 
 constexpr UTF16TextChar kReturn = u'\r';
 constexpr UTF16TextChar kTab = u'\t';
-
-InterfacePtr<IZendrelSessionMonitor> SessionMonitor() {
-  return InterfacePtr<IZendrelSessionMonitor>(GetExecutionContextSession(), IID_IZENDRELSESSIONMONITOR);
-}
 
 InterfacePtr<IZendrelUtilities> Utilities() { return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>()); }
 
@@ -66,13 +64,13 @@ ScriptData ZendrelPublics::ProcessOpcode(int32 opcode, const ScriptData& arg1, c
   switch (opcode) {
     case kLockOpcode:
     case kUnlockOpcode: {
-      InterfacePtr<IZendrelSessionMonitor> monitor = SessionMonitor();
+      InterfacePtr<IZendrelSessionMonitor> monitor = ZendrelNeighbours::QuerySessionMonitor();
       if (!monitor) return ScriptData(false);
       monitor->SetApplicationModalLock(opcode == kLockOpcode ? 1 : 0);
       return ScriptData(true);
     }
     case kIsLockedOpcode: {
-      InterfacePtr<IZendrelSessionMonitor> monitor = SessionMonitor();
+      InterfacePtr<IZendrelSessionMonitor> monitor = ZendrelNeighbours::QuerySessionMonitor();
       if (!monitor) return ScriptData();
       return ScriptData(monitor->IsApplicationModalLocked() != 0);
     }
@@ -130,11 +128,7 @@ bool16 ZendrelPublics::RunScript(const ScriptData& script, const ScriptData& mod
       text = WideString();
     }
   } else {
-#if ZZ_HOST_CS3
-    if (script.GetFile(file, nil) != kSuccess) return kFalse;
-#else
-    if (script.GetFile(file) != kSuccess) return kFalse;
-#endif
+    if (ZendrelHostCalls::GetFile(script, file) != kSuccess) return kFalse;
   }
   if (fromFile && !ReadScriptFile(file, text)) return kFalse;
 

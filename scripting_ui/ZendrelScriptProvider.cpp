@@ -151,7 +151,7 @@ ErrorCode ZendrelScriptProvider::AccessProperty(ScriptID propertyID, IScriptEven
 
 ErrorCode ZendrelScriptProvider::ParameterError(const ScriptID& id, IScriptEventData* request) const {
   InterfacePtr<IScriptErrorUtils> errors(
-      static_cast<IScriptErrorUtils*>(UtilsBoss::QueryUtils(PMIID(IScriptErrorUtils::kDefaultIID))));
+      UtilsBoss::QueryUtils<IScriptErrorUtils>());
   if (!errors) return kFailure;
   return errors->SetMissingOrInvalidParameterError(request, id);
 }

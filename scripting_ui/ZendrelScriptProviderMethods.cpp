@@ -23,6 +23,7 @@
 #include "UtilsBoss.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 #include "ZendrelScriptProvider.h"
 
 namespace {
@@ -33,10 +34,6 @@ constexpr int32 kScriptedPluginScope = 0x10;
 constexpr int32 kDefaultLaunchMode = 3;
 
 ErrorCode Mapped(ErrorCode e) { return e == kFailure ? kZendrelFailureErrorCode : e; }
-
-InterfacePtr<IZendrelSessionMonitor> SessionMonitor() {
-  return InterfacePtr<IZendrelSessionMonitor>(GetExecutionContextSession(), IID_IZENDRELSESSIONMONITOR);
-}
 
 // The session's workspace as a one-element list (empty without one).
 UIDList WorkspaceList() {
@@ -106,7 +103,7 @@ ErrorCode ZendrelScriptProvider::CreateProgressBar(IScriptEventData* request, IS
   if (e == kSuccess) e = GetInt32(end, kZendrelProgressEndParamScriptID, request, 0, 100);
   if (e == kSuccess) e = GetBoolean(flag, kZendrelProgressBarFlagParamScriptID, request, 0, 0);
   if (e != kSuccess) return e;
-  InterfacePtr<IZendrelSessionMonitor> monitor = SessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> monitor = ZendrelNeighbours::QuerySessionMonitor();
   if (!monitor) return kSuccess;
   PMString text(title);
   text.SetTranslatable(kFalse);
@@ -125,7 +122,7 @@ ErrorCode ZendrelScriptProvider::SetProgress(IScriptEventData* request, IScript*
     request->ReturnResult(ScriptData(false));
     return taken;
   }
-  InterfacePtr<IZendrelSessionMonitor> monitor = SessionMonitor();
+  InterfacePtr<IZendrelSessionMonitor> monitor = ZendrelNeighbours::QuerySessionMonitor();
   RangeProgressBar* bar = monitor ? monitor->GetProgressBar() : nil;
   if (!bar) {
     request->ReturnResult(ScriptData(false));

@@ -45,7 +45,7 @@ class FilterParsingHandler : public CPMUnknown<IZendrelScriptHandler> {
     fEnabled.assign(kEventCount, false);
     InterfacePtr<IZendrelData> record(this, IID_IZENDRELDATA);
     InterfacePtr<IZendrelUtilities> utils(
-        static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+        UtilsBoss::QueryUtils<IZendrelUtilities>());
     IZendrelEventIDCodeTranslator* translator = GetTranslator();
     if (!record || !utils || !translator) return;
     for (int32 id = 0; id < kEventCount; ++id)
