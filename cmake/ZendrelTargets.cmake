@@ -140,7 +140,12 @@ function(zz_add_tests v)
     set(t test_${area}_${lv})
     add_executable(${t} ${srcs} ${support})
     zz_version_defs(${t} ${v})
-    target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support ${CMAKE_SOURCE_DIR}/host/src)
+    target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+    # The app's tests see the host as the app does, through its public
+    # headers only; the others may drive host internals.
+    if(NOT area STREQUAL "app")
+      target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/host/src)
+    endif()
     # Every test source sees the same WideString printer.
     target_compile_options(${t} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/WideStringPrinter.h)
     target_compile_definitions(${t} PRIVATE

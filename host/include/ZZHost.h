@@ -24,6 +24,7 @@
 
 class IDFile;
 class IDocument;
+class ScriptData;
 struct PlugInDefinition;
 
 struct ZZHostOptions {
@@ -67,10 +68,13 @@ class ZZHost {
   static std::vector<ZZLoadedPlugIn> GetLoadedPlugIns();
 
   // Runs `text` under `name` in the session's JavaScript engine, as a script
-  // run from the host's scripts panel: kSuccess, or kScriptRunError after an
-  // uncaught error (reported on the engine's error sink when `showErrors`).
-  // kFailure when the host has no JavaScript engine.
-  static ErrorCode RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger);
+  // run from the host's scripts panel: kSuccess with `result` (if given) set
+  // to the completion value, or kScriptRunError after an uncaught error
+  // (reported on the engine's error sink when `showErrors`, and given as
+  // "<file>:<line>: <error>" in `errorText` if asked). kFailure when the host
+  // has no JavaScript engine.
+  static ErrorCode RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger,
+                             ScriptData* result = nullptr, std::string* errorText = nullptr);
   // Listens on 127.0.0.1:`port` for a debug client of the session's engine;
   // false with `error` set when that fails.
   static bool ListenForDebugger(uint16 port, std::string* error);

@@ -15,10 +15,10 @@
 #include "IScriptUtils.h"
 #include "IZendrelData.h"
 #include "InterfacePtr.h"
+#include "ScriptData.h"
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelPlugIn.h"
-#include "scripting/JavaScriptManager.h"
 
 namespace {
 
@@ -58,14 +58,13 @@ class InspectCommandTest : public ::testing::Test {
     options.linkedPlugIns = {ZendrelGetPlugInDefinition()};
     std::string error;
     ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
-    JavaScriptManager* js = JavaScriptManager::Get();
     ScriptData specifier;
-    ASSERT_EQ(js->RunText("setup",
-                          "var d = app.documents.add();\n"
-                          "var r = d.rectangles.add([10, 20, 30, 40]); r.label = 'scripted';\n"
-                          "var t = d.textFrames.add([50, 0, 70, 100]); t.contents = 'say \"hi\"';\n"
-                          "r.toSpecifier();",
-                          false, false, &specifier, &error),
+    ASSERT_EQ(ZZHost::RunScript("setup",
+                                "var d = app.documents.add();\n"
+                                "var r = d.rectangles.add([10, 20, 30, 40]); r.label = 'scripted';\n"
+                                "var t = d.textFrames.add([50, 0, 70, 100]); t.contents = 'say \"hi\"';\n"
+                                "r.toSpecifier();",
+                                false, false, &specifier, &error),
               kSuccess)
         << error;
     PMString text;
@@ -84,7 +83,7 @@ class InspectCommandTest : public ::testing::Test {
       record->SetDataStoreRecord(ScriptData(int32(7)), WideString("count"));
       record->SetDataStoreRecord(ScriptData("x"), WideString("name"));
     }
-    ASSERT_EQ(js->RunText("save", "d.save('" + sDir + "/doc.zzdoc');", false, false, nullptr, &error), kSuccess)
+    ASSERT_EQ(ZZHost::RunScript("save", "d.save('" + sDir + "/doc.zzdoc');", false, false, nullptr, &error), kSuccess)
         << error;
     ZZHost::Shutdown();
   }

@@ -36,9 +36,14 @@ std::vector<ZZLoadedPlugIn> ZZHost::GetLoadedPlugIns() {
   return out;
 }
 
-ErrorCode ZZHost::RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger) {
+ErrorCode ZZHost::RunScript(const std::string& name, const std::string& text, bool showErrors, bool useDebugger,
+                            ScriptData* result, std::string* errorText) {
   JavaScriptManager* js = JavaScriptManager::Get();
-  return js ? js->RunText(name, text, showErrors, useDebugger) : kFailure;
+  if (!js) {
+    if (errorText) *errorText = "the host has no JavaScript engine";
+    return kFailure;
+  }
+  return js->RunText(name, text, showErrors, useDebugger, result, errorText);
 }
 
 bool ZZHost::ListenForDebugger(uint16 port, std::string* error) {
