@@ -15,6 +15,8 @@
 // asked for states or performs an action.
 #pragma once
 
+#include <vector>
+
 #include "HostIDs.h"
 #include "IPMUnknown.h"
 #include "PMString.h"
@@ -51,6 +53,10 @@ class IActionManager : public IPMUnknown {
   // component's answer, or enabled for an action that is always enabled;
   // disabled for an unknown action or a separator.
   virtual int16 GetActionState(IActiveContext* context, ActionID action) = 0;
+  // The states of the actions of one menu, as the host asks for them before
+  // it shows the menu: each component is asked once, for all of its actions
+  // in the list, in list order.
+  virtual std::vector<int16> GetActionStates(IActiveContext* context, const std::vector<ActionID>& actions) = 0;
   // Hands the chosen action to its component. False (nothing done) for an
   // unknown action.
   virtual bool16 PerformAction(IActiveContext* context, ActionID action) = 0;

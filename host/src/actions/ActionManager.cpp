@@ -1,5 +1,8 @@
 #include "actions/ActionManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "CreateObject.h"
 #include "IActionStateList.h"
 #include "actions/ActionAreaIDs.h"
@@ -78,17 +81,42 @@ IActionComponent* ActionManager::QueryActionComponent(ActionID action) const {
 }
 
 int16 ActionManager::GetActionState(IActiveContext* context, ActionID action) {
-  const Action* a = Find(action);
-  if (!a || a->separator) return IActionStateList::kDisabledAction;
-  if (a->enabling == kAlwaysEnabled) return IActionStateList::kEnabledAction;
-  // The component may add and remove actions while it answers: keep it
+  return GetActionStates(context, {action}).front();
+}
+
+std::vector<int16> ActionManager::GetActionStates(IActiveContext* context, const std::vector<ActionID>& actions) {
+  std::vector<int16> states(actions.size(), IActionStateList::kDisabledAction);
+  // The components to ask, each with the positions of its actions. A
+  // component may add and remove actions while it answers: each is kept
   // alive by a reference of our own, not through the table.
-  InterfacePtr<IActionComponent> component(QueryActionComponent(action));
-  if (!component) return IActionStateList::kDisabledAction;
-  ActionStateList states({action});
-  component->UpdateActionStates(context, &states, ActionPoint(), nil);
-  return states.GetNthActionState(0) == IActionStateList::kEnabledAction ? IActionStateList::kEnabledAction
-                                                                          : IActionStateList::kDisabledAction;
+  std::vector<std::pair<InterfacePtr<IActionComponent>, std::vector<size_t>>> asks;
+  for (size_t i = 0; i < actions.size(); ++i) {
+    const Action* a = Find(actions[i]);
+    if (!a || a->separator) continue;
+    if (a->enabling == kAlwaysEnabled) {
+      states[i] = IActionStateList::kEnabledAction;
+      continue;
+    }
+    if (!a->component) continue;
+    auto it = std::find_if(asks.begin(), asks.end(),
+                           [&](const auto& ask) { return ask.first.get() == a->component.get(); });
+    if (it == asks.end()) {
+      a->component->AddRef();
+      asks.emplace_back(InterfacePtr<IActionComponent>(a->component.get()), std::vector<size_t>());
+      it = asks.end() - 1;
+    }
+    it->second.push_back(i);
+  }
+  for (auto& [component, positions] : asks) {
+    std::vector<ActionID> asked;
+    for (size_t i : positions) asked.push_back(actions[i]);
+    ActionStateList list(asked);
+    component->UpdateActionStates(context, &list, ActionPoint(), nil);
+    for (size_t k = 0; k < positions.size(); ++k)
+      if (list.GetNthActionState(int32(k)) == IActionStateList::kEnabledAction)
+        states[positions[k]] = IActionStateList::kEnabledAction;
+  }
+  return states;
 }
 
 bool16 ActionManager::PerformAction(IActiveContext* context, ActionID action) {

@@ -29,6 +29,7 @@ class ActionManager : public CPMUnknown<IActionManager> {
   PMString GetActionName(ActionID action) const override;
   IActionComponent* QueryActionComponent(ActionID action) const override;
   int16 GetActionState(IActiveContext* context, ActionID action) override;
+  std::vector<int16> GetActionStates(IActiveContext* context, const std::vector<ActionID>& actions) override;
   bool16 PerformAction(IActiveContext* context, ActionID action) override;
   bool16 IsSeparator(ActionID action) const override;
   void MarkSeparator(ActionID action) override;

@@ -3,7 +3,8 @@
 //   app.menuItems()              the menu bar's items, each as its whole shown
 //                                path ("Main:Zendrel:Item"), separators "-"
 //   app.isMenuEnabled(path)      the state the host gives the item before it
-//                                shows its menu (its component is asked)
+//                                shows its menu (the components of the
+//                                menu's items are asked for the whole menu)
 //   app.chooseMenu(path)         chooses the item as a user would
 //   app.contextMenuItems()       opens the layout context menu on the current
 //                                selection and lists its entries, each as its
@@ -34,6 +35,7 @@ struct Entry {
   std::string label;
   ActionID action;
   bool separator;
+  std::string menuPath;  // as added: the entries of one menu share it
 };
 
 bool IsContextMenu(const std::string& shownPath) {
@@ -81,7 +83,7 @@ class AppMenuScriptProvider : public CScriptProvider {
     Managers m = Get();
     if (!m.menus) return out;
     for (const IMenuManager::MenuItem& item : m.menus->GetMenuItems())
-      if (!IsContextMenu(item.shownPath)) out.push_back(Entry{item.shownPath, item.action, bool(item.separator)});
+      if (!IsContextMenu(item.shownPath)) out.push_back(Entry{item.shownPath, item.action, bool(item.separator), item.menuPath.GetUTF8String()});
     return out;
   }
 
@@ -94,7 +96,8 @@ class AppMenuScriptProvider : public CScriptProvider {
     for (const IMenuManager::MenuItem& item : m.menus->GetMenuItems())
       if (item.menuPath.GetUTF8String().rfind(IMenuManager::kLayoutContextMenu, 0) == 0 &&
           item.shownPath.rfind(root, 0) == 0)
-        out.push_back(Entry{item.shownPath.substr(root.size()), item.action, bool(item.separator)});
+        out.push_back(Entry{item.shownPath.substr(root.size()), item.action, bool(item.separator),
+                            item.menuPath.GetUTF8String()});
     return out;
   }
 
@@ -143,7 +146,16 @@ class AppMenuScriptProvider : public CScriptProvider {
 
     Managers m = Get();
     if (!m.actions) return kFailure;
-    const bool enabled = m.actions->GetActionState(m.context, found->action) == IActionStateList::kEnabledAction;
+    // The host asks for the states of the whole menu the item is in before
+    // it shows that menu.
+    std::vector<ActionID> menu;
+    size_t at = 0;
+    for (const Entry& e : entries)
+      if (e.menuPath == found->menuPath) {
+        if (&e == found) at = menu.size();
+        menu.push_back(e.action);
+      }
+    const bool enabled = m.actions->GetActionStates(m.context, menu)[at] == IActionStateList::kEnabledAction;
     if (id == kIsMenuEnabledMethodScriptID) {
       ScriptData answer;
       answer.SetBoolean(enabled ? kTrue : kFalse);

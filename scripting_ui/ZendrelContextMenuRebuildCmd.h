@@ -1,0 +1,36 @@
+// ZendrelContextMenuRebuildCmd: rebuilds the context-menu entries of the one
+// listed object (the action component boss) from the current selection. Its
+// work never forms an undo step of its own. A list of other than one object
+// fails the command; an object without the entries is passed over.
+//
+// The action component boss lies in no database, so it has no UID to stand
+// in the item list: the list holds one entry without a database for it, and
+// the object itself is handed over with SetObject.
+#pragma once
+
+#include "Command.h"
+#include "InterfacePtr.h"
+#include "ZendrelLinkage.h"
+
+class ZENDREL_LOCAL ZendrelContextMenuRebuildCmd : public Command {
+ public:
+  explicit ZendrelContextMenuRebuildCmd(IPMUnknown* boss);
+  bool16 LowMemIsOK() const override { return kFalse; }
+  ~ZendrelContextMenuRebuildCmd() override;
+
+  // The object the item list's one entry stands for (held until the
+  // command goes).
+  void SetObject(IPMUnknown* object);
+
+ protected:
+  void Do() override;
+#if !ZZ_HOST_CS3
+  void Undo() override {}
+  void Redo() override {}
+#endif
+  void DoNotify() override {}
+  PMString* CreateName() override;
+
+ private:
+  InterfacePtr<IPMUnknown> fObject;
+};
