@@ -85,6 +85,10 @@ class ScriptData {
   explicit ScriptData(const ScriptObjectList& objects);
   explicit ScriptData(const ScriptListData& list);
   explicit ScriptData(const ScriptRecordData& record);
+  // Take the elements over without copying them (a nested value is built
+  // level by level; copying at each level would cost its size times depth).
+  explicit ScriptData(ScriptListData&& list);
+  explicit ScriptData(ScriptRecordData&& record);
   explicit ScriptData(const IDFile& file);
   // A date: 100 ns ticks since 1970-01-01 UTC, read as a signed 64-bit
   // number (a date before 1970 is negative).

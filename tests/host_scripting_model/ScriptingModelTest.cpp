@@ -23,6 +23,7 @@
 #include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "database/DataBase.h"
+#include "scripting/JavaScriptEngine.h"
 #include "scripting/JavaScriptManager.h"
 
 namespace {
@@ -241,6 +242,47 @@ TEST_F(ScriptingModelTest, ValuesRoundTripThroughAProvider) {
     ASSERT_EQ(Run(script), "") << c.expr;
     EXPECT_EQ(fOut, std::to_string(c.type) + "|" + c.back) << c.expr;
   }
+}
+
+// What one value may make in the host is bounded: a sparse array or a shared
+// object graph that stands for billions of values is refused with an error
+// (instead of converting until memory runs out), and nothing is stored.
+TEST_F(ScriptingModelTest, OneConversionIsBoundedInSize) {
+  struct Case {
+    const char* make;  // sets v
+    const char* back;  // what app.anyValue then holds
+  };
+  const Case cases[] = {
+      {"v = []; v.length = 4294967295;", "RangeError|before"},
+      {"v = [1, 1]; for (var i = 0; i < 30; i++) v = [v, v];", "RangeError|before"},
+      {"v = {}; v.anyValue = v; for (var i = 0; i < 30; i++) v = {anyValue: v, abcd: v};", "RangeError|before"},
+      {"v = []; for (var i = 0; i < 100000; i++) v.push(i);", "ok|100000"},
+  };
+  for (const Case& c : cases) {
+    fOut.clear();
+    const std::string script = std::string("app.anyValue = 'before'; var v; ") + c.make +
+                               "var got = 'ok'; try { app.anyValue = v; } catch (e) { got = e.name; }"
+                               "$.write(got, '|', typeof app.anyValue === 'string' ? app.anyValue : app.anyValue.length);";
+    ASSERT_EQ(Run(script), "") << c.make;
+    EXPECT_EQ(fOut, c.back) << c.make;
+  }
+}
+
+// The script's time limit holds inside a long conversion too: it stops there
+// rather than after it, and nothing is stored.
+TEST_F(ScriptingModelTest, TheTimeLimitHoldsInsideAConversion) {
+  JavaScriptEngine& engine = fJS->GetEngine();
+  const auto limit = engine.TimeLimit();
+  engine.SetTimeLimit(std::chrono::milliseconds(5));
+  // 2^17 - 1 values, within the size bound, made in a few steps.
+  const std::string error =
+      Run("app.anyValue = 'before'; var v = [0, 0]; for (var i = 0; i < 16; i++) v = [v, v];"
+          "var t = Date.now(); while (Date.now() - t < 4) {} app.anyValue = v; app.anyValue = v;");
+  engine.SetTimeLimit(limit);
+  EXPECT_NE(error.find("time limit"), std::string::npos) << error;
+  fOut.clear();
+  ASSERT_EQ(Run("$.write(app.anyValue);"), "");
+  EXPECT_EQ(fOut, "before");
 }
 
 TEST_F(ScriptingModelTest, PropertiesGetAndPut) {

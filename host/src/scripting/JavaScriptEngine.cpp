@@ -689,6 +689,8 @@ void JavaScriptEngine::SetTimeLimit(std::chrono::milliseconds limit) {
 
 std::chrono::milliseconds JavaScriptEngine::TimeLimit() const { return fImpl->timeLimit; }
 
+bool JavaScriptEngine::OutOfTime() { return zz_duk_exec_timeout_check(&fImpl->deadline) != 0; }
+
 std::size_t JavaScriptEngine::CompileCount() const { return fImpl->compileCount; }
 
 std::size_t JavaScriptEngine::CacheSize() const { return fImpl->lru.size(); }

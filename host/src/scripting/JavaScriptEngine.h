@@ -120,6 +120,11 @@ class JavaScriptEngine {
   // while a debugger is attached (a paused script is not a runaway one).
   void SetTimeLimit(std::chrono::milliseconds limit);
   std::chrono::milliseconds TimeLimit() const;
+  // True once the running script's time limit has passed (and from then on
+  // until the outermost run ends). Native work called from a script that may
+  // take long asks this now and then and stops with an error, so that the
+  // limit holds there too.
+  bool OutOfTime();
 
   // Compilations so far (each cache miss, failed ones included).
   std::size_t CompileCount() const;

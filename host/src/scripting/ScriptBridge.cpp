@@ -44,6 +44,14 @@ struct Holder {
   std::abort();
 }
 
+constexpr const char* kOutOfTimeText = "script time limit exceeded";
+
+[[noreturn]] void ThrowTooLarge(duk_context* ctx) {
+  Throw(ctx, DUK_ERR_RANGE_ERROR,
+        "The value is too large to pass to the host (more than " +
+            std::to_string(ScriptBridge::kMaxConvertedValues) + " values)");
+}
+
 std::string GetString(duk_context* ctx, duk_idx_t idx) {
   duk_size_t len = 0;
   const char* s = duk_get_lstring(ctx, idx, &len);
@@ -547,6 +555,7 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
       value.GetObjectList(list);
       duk_push_array(ctx);
       for (int32 i = 0; i < list.size(); ++i) {
+        if ((i & 0xFFF) == 0xFFF && fEngine.OutOfTime()) Throw(ctx, DUK_ERR_RANGE_ERROR, kOutOfTimeText);
         InterfacePtr<IScript> script(list[i].get(), IID_ISCRIPT);
         PushObject(ctx, script.get());
         duk_put_prop_index(ctx, -2, duk_uarridx_t(i));
@@ -557,6 +566,7 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
       const ScriptListData& list = value.PeekList();
       duk_push_array(ctx);
       for (int32 i = 0; i < list.size(); ++i) {
+        if ((i & 0xFFF) == 0xFFF && fEngine.OutOfTime()) Throw(ctx, DUK_ERR_RANGE_ERROR, kOutOfTimeText);
         PushScriptData(ctx, list[i], depth + 1);
         duk_put_prop_index(ctx, -2, duk_uarridx_t(i));
       }
@@ -609,10 +619,17 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
   }
 }
 
-ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idxIn, int depth) {
+ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idx, int depth) {
+  int64 budget = kMaxConvertedValues;
+  return Convert(ctx, idx, depth, budget);
+}
+
+ScriptData ScriptBridge::Convert(duk_hthread* ctx, int idxIn, int depth, int64& budget) {
   duk_require_stack(ctx, 6);
   const duk_idx_t idx = duk_normalize_index(ctx, duk_idx_t(idxIn));
   if (depth > kMaxDepth) return ScriptData();
+  if (--budget < 0) ThrowTooLarge(ctx);
+  if ((budget & 0xFFF) == 0 && fEngine.OutOfTime()) Throw(ctx, DUK_ERR_RANGE_ERROR, kOutOfTimeText);
   switch (duk_get_type(ctx, idx)) {
     case DUK_TYPE_BOOLEAN:
       return ScriptData(duk_get_boolean(ctx, idx) != 0);
@@ -660,12 +677,13 @@ ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idxIn, int depth) {
   if (duk_is_array(ctx, idx)) {
     ScriptListData list;
     const duk_size_t n = duk_get_length(ctx, idx);
+    if (n > duk_size_t(budget)) ThrowTooLarge(ctx);
     for (duk_size_t i = 0; i < n; ++i) {
       duk_get_prop_index(ctx, idx, duk_uarridx_t(i));
-      list.push_back(ToScriptData(ctx, -1, depth + 1));
+      list.push_back(Convert(ctx, -1, depth + 1, budget));
       duk_pop(ctx);
     }
-    return ScriptData(list);
+    return ScriptData(std::move(list));
   }
   ScriptRecordData record;
   duk_enum(ctx, idx, DUK_ENUM_OWN_PROPERTIES_ONLY);
@@ -683,9 +701,9 @@ ScriptData ScriptBridge::ToScriptData(duk_hthread* ctx, int idxIn, int depth) {
     if (id == 0)
       Throw(ctx, DUK_ERR_TYPE_ERROR,
             "The record key '" + key + "' is neither a property name nor a four-character code");
-    record.push_back(KeyValuePair<ScriptID, ScriptData>(id, ToScriptData(ctx, -1, depth + 1)));
+    record.push_back(KeyValuePair<ScriptID, ScriptData>(id, Convert(ctx, -1, depth + 1, budget)));
     duk_pop_2(ctx);
   }
   duk_pop(ctx);
-  return ScriptData(record);
+  return ScriptData(std::move(record));
 }

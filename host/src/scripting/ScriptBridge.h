@@ -52,7 +52,11 @@ class ScriptBridge {
   //   int32 range, else real; string; host object -> object; File -> file;
   //   Date -> date; Array -> list; other objects -> record keyed by declared
   //   property names (or four-character keys); functions -> empty.
+  // One conversion makes at most kMaxConvertedValues values (a sparse array
+  // or a shared object graph could otherwise stand for billions of them):
+  // beyond that, and once the script's time limit has passed, it throws.
   ScriptData ToScriptData(duk_hthread* ctx, int idx, int depth = 0);
+  static constexpr int64 kMaxConvertedValues = 250000;
   // Pushes the JavaScript object of a host object (null for nil).
   void PushObject(duk_hthread* ctx, IScript* object);
 
@@ -61,6 +65,9 @@ class ScriptBridge {
 
  private:
   void Install();
+  // ToScriptData, counting down `budget`, the values the conversion may
+  // still make.
+  ScriptData Convert(duk_hthread* ctx, int idx, int depth, int64& budget);
 
   JavaScriptEngine& fEngine;
   ScriptDispatcher& fDispatcher;

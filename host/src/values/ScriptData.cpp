@@ -56,6 +56,8 @@ ScriptData::ScriptData(IPMUnknown* object) { SetObject(object); }
 ScriptData::ScriptData(const ScriptObjectList& objects) { SetObjectList(objects); }
 ScriptData::ScriptData(const ScriptListData& list) { SetList(list); }
 ScriptData::ScriptData(const ScriptRecordData& record) { SetRecord(record); }
+ScriptData::ScriptData(ScriptListData&& list) : fType(kList), fList(std::move(list)) {}
+ScriptData::ScriptData(ScriptRecordData&& record) : fType(kRecord), fRecord(std::move(record)) {}
 ScriptData::ScriptData(const IDFile& file) { SetFile(file); }
 
 ScriptData ScriptData::MakeDate(uint64 date) {
