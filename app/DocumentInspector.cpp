@@ -44,16 +44,18 @@ void DocumentInspector::List(IDocument* doc, const std::string& title) {
   if (!db) return;
   fOut << "document " << title << "\n";
   fCount = 0;
+  fListed.clear();
   const UIDList top = LayoutUtils::TopLevelItems(db);
   for (int32 i = 0; i < top.Length(); ++i) ListItem(db, top[i], 1);
   fOut << fCount << (fCount == 1 ? " item" : " items") << "\n";
 }
 
 void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
-  // Depth is bounded so that a damaged hierarchy with a cycle cannot recurse
-  // without end.
+  // Depth is bounded and each item listed once, so that a hierarchy that is
+  // not a tree (a cycle, or an item listed by two groups) cannot make the
+  // listing endless or let it double at every level.
   constexpr int kMaxDepth = 64;
-  if (depth > kMaxDepth || !LayoutUtils::IsPageItem(db, item)) return;
+  if (depth > kMaxDepth || !LayoutUtils::IsPageItem(db, item) || !fListed.insert(item.Get()).second) return;
   ++fCount;
   const std::string indent(size_t(depth) * 2, ' ');
   fOut << indent << "item " << item.Get() << " " << ModelText::KindName(db->GetClass(item));

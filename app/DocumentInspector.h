@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
 
 #include "ZZTypes.h"
 
@@ -26,4 +27,5 @@ class DocumentInspector {
 
   std::ostream& fOut;
   int32 fCount = 0;
+  std::unordered_set<uint32> fListed;  // each item once, whatever lists it
 };

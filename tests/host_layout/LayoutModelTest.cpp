@@ -479,6 +479,63 @@ TEST_F(LayoutModelTest, HierarchyReadKeepsAChildNamedTwiceOnce) {
   EXPECT_EQ(h->GetChildIndex(b), -1);
 }
 
+// A file whose layout hierarchy is not a tree is damaged: a group that lists
+// itself or its own ancestor (a walk over it would never end) or an item
+// listed by two groups (a walk would visit it twice at every level) is
+// refused when the file is read, and the document stays closed. Until then
+// the walks stay bounded: the bounds of a group inside itself come back.
+TEST_F(LayoutModelTest, HierarchiesThatAreNotTreesAreRefusedWhenRead) {
+  enum Damage { kSelf, kAncestor, kShared };
+  struct Case {
+    Damage damage;
+    const char* message;
+  };
+  const Case cases[] = {{kSelf, "lists itself"}, {kAncestor, "its own ancestor"}, {kShared, "listed as a child by both"}};
+  fDB->RemoveObserver(&fDBRecorder);
+  fRecorder.Detach();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    IDocument* doc = nil;
+    std::string error;
+    ASSERT_EQ(DocCommands::New(&doc, &error), kSuccess) << error;
+    IDataBase* db = doc->GetDocumentDataBase();
+    UID a, b;
+    ASSERT_EQ(LayoutCommands::CreateItem(db, kRectangleBoss, {0, 0, 10, 10}, &a), kSuccess);
+    ASSERT_EQ(LayoutCommands::CreateItem(db, kOvalBoss, {5, 5, 20, 20}, &b), kSuccess);
+    UID inner, outer;
+    ASSERT_EQ(LayoutCommands::Group(UIDList(db, a), &inner), kSuccess);
+    ASSERT_EQ(LayoutCommands::Group(UIDList(db, inner), &outer), kSuccess);
+    InterfacePtr<IHierarchy> innerH(db, inner, IID_IHIERARCHY), outerH(db, outer, IID_IHIERARCHY);
+    ASSERT_TRUE(innerH && outerH);
+    switch (c.damage) {
+      case kSelf:
+        innerH->AddChild(inner);
+        break;
+      case kAncestor:  // the pair of groups only in each other
+        if (InterfacePtr<IHierarchy> spread(db, outerH->GetParentUID(), IID_IHIERARCHY); spread)
+          spread->RemoveChild(outer);
+        innerH->AddChild(outer);
+        break;
+      case kShared:
+        outerH->AddChild(a);
+        break;
+    }
+    InterfacePtr<IItemGeometry> g(db, outer, IID_IITEMGEOMETRY);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->GetBounds(), (ItemBounds{0, 0, 10, 10}));
+    g->SetBounds(ItemBounds{0, 0, 20, 20});
+    const std::string path = TempPath("not_a_tree.zzdoc");
+    ASSERT_EQ(DocCommands::SaveAs(doc, IDFile(path), &error), kSuccess) << error;
+    ASSERT_EQ(DocCommands::Close(doc, &error), kSuccess) << error;
+    IDocument* reopened = nil;
+    EXPECT_NE(DocCommands::Open(IDFile(path), &reopened, &error), kSuccess);
+    EXPECT_EQ(reopened, nullptr);
+    EXPECT_NE(error.find("not a tree"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    std::remove(path.c_str());
+  }
+}
+
 TEST_F(LayoutModelTest, SavedDocumentOpensWithTheSameItems) {
   const UID rect = Make(kRectangleBoss, {1.5, 2.25, 30, 40});
   const UID frame = Make(kTextFrameBoss, {100, 100, 200, 300});

@@ -12,6 +12,7 @@
 #include "InterfacePtr.h"
 #include "RegularFile.h"
 #include "StreamUtil.h"
+#include "database/HierarchyCheck.h"
 #include "objects/Boss.h"
 #include "objects/ClassRegistry.h"
 
@@ -253,6 +254,11 @@ std::unique_ptr<DataBase> DataBaseFile::Deserialize(const std::vector<uint8>& by
         return nil;
       }
     }
+  }
+  std::string why;
+  if (!HierarchyCheck::IsForest(db.get(), &why)) {
+    Fail(error, why);
+    return nil;
   }
   db->fLoading = false;
   db->fModified = kFalse;

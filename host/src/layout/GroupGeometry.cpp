@@ -12,6 +12,8 @@
 
 namespace {
 
+thread_local int gNesting = 0;  // groups being walked on this thread
+
 class GroupGeometry : public CPMUnknown<IItemGeometry> {
  public:
   explicit GroupGeometry(IPMUnknown* boss) : CPMUnknown<IItemGeometry>(boss) {}
@@ -49,11 +51,20 @@ class GroupGeometry : public CPMUnknown<IItemGeometry> {
   }
 
  private:
+  // Groups nest through their children's geometry; a hierarchy that comes
+  // round to a group again (never from a file, which is refused then) stops
+  // at kMaxNesting instead of recursing without end.
+  static constexpr int kMaxNesting = 64;
+
   template <class Fn>
   void ForChildren(Fn&& fn) const {
     InterfacePtr<IHierarchy> h(this, IID_IHIERARCHY);
     IDataBase* db = ::GetDataBase(this);
-    if (!h || !db) return;
+    if (!h || !db || gNesting >= kMaxNesting) return;
+    struct Level {
+      Level() { ++gNesting; }
+      ~Level() { --gNesting; }
+    } level;
     for (int32 i = 0; i < h->GetChildCount(); ++i) {
       InterfacePtr<IItemGeometry> g(db, h->GetChildUID(i), IID_IITEMGEOMETRY);
       if (g) fn(g.get());
