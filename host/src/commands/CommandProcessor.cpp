@@ -81,6 +81,29 @@ bool CommandProcessor::HoldsUndo(ICommand* cmd, bool redo) {
 void CommandProcessor::DataBaseGone(IDataBase* db) {
   for (IDataBase*& f : fFrames)
     if (f == db) f = nil;
+  for (Use& u : fInUse)
+    if (u.db == db) u.db = nil;
+}
+
+class CommandProcessor::UseScope {
+ public:
+  UseScope(CommandProcessor& p, Command* cmd) : fProcessor(p), fSize(p.fInUse.size()) {
+    p.fInUse.push_back(Use{cmd->GetDataBase(), static_cast<ICommand*>(cmd)});
+  }
+  ~UseScope() { fProcessor.fInUse.resize(fSize); }
+  UseScope(const UseScope&) = delete;
+  UseScope& operator=(const UseScope&) = delete;
+
+ private:
+  CommandProcessor& fProcessor;
+  size_t fSize;
+};
+
+bool CommandProcessor::IsInUse(const IDataBase* db, const ICommand* asking) const {
+  if (!db) return false;
+  for (const Use& u : fInUse)
+    if (u.db == db && u.cmd != asking) return true;
+  return false;
 }
 
 ErrorCode CommandProcessor::ProcessCommand(ICommand* icmd) {
@@ -88,6 +111,8 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* icmd) {
   if (!cmd) return kCommandInvalidError;
   icmd->AddRef();
   InterfacePtr<ICommand> keep(icmd);
+  // In use from here: interceptors may run scripts before the command runs.
+  UseScope use(*this, cmd);
   if (Held(&ICommandInterceptor::InterceptProcessCommand, icmd)) return kCommandHeldError;
   return Run(cmd);
 }
@@ -95,6 +120,7 @@ ErrorCode CommandProcessor::ProcessCommand(ICommand* icmd) {
 ErrorCode CommandProcessor::Run(Command* cmd) {
   cmd->AddRef();
   InterfacePtr<ICommand> keep(static_cast<ICommand*>(cmd));
+  UseScope use(*this, cmd);
   const bool outermost = fDepth == 0;
   if (outermost) GlobalErrorState::Clear();
   const bool record = !fUndo->IsReplaying();

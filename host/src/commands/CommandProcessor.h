@@ -51,6 +51,11 @@ class CommandProcessor final : public CPMUnknown<ICommandProcessor> {
   // The database is going away (IUndoHistory::ForgetDataBase): commands still
   // running on it no longer close their transaction on it.
   void DataBaseGone(IDataBase* db);
+  // Whether a command other than `asking` is being intercepted or run on
+  // `db` (further down the stack): a command that would free the database
+  // (close, revert, quit) must not run then, or the running one would go on
+  // with a database that is gone.
+  bool IsInUse(const IDataBase* db, const ICommand* asking) const;
 
  private:
   using Ask = ICommandInterceptor::InterceptResult (ICommandInterceptor::*)(ICommand*);
@@ -77,5 +82,13 @@ class CommandProcessor final : public CPMUnknown<ICommandProcessor> {
   std::vector<OpenSequence> fSequences;
   uint64 fNextOrder = 0;
   std::vector<IDataBase*> fFrames;  // database of each running command
+  struct Use {
+    const IDataBase* db;
+    const ICommand* cmd;
+  };
+  // Every command being intercepted or run, with its database; a scope
+  // object adds and removes an entry.
+  std::vector<Use> fInUse;
+  class UseScope;
   int32 fDepth = 0;
 };

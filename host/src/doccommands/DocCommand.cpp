@@ -11,6 +11,7 @@
 #include "LayoutIDs.h"
 #include "PMString.h"
 #include "commands/CommandAreaIDs.h"
+#include "commands/CommandProcessor.h"
 #include "doccommands/FrontDocument.h"
 #include "notify/DocumentSignals.h"
 #include "session/DocumentManager.h"
@@ -44,6 +45,13 @@ IDocument* DocCommand::ItemDocument() const {
 IDFile DocCommand::FileParameter() const {
   InterfacePtr<ICommandFileData> file(this, IID_ICOMMANDFILEDATA);
   return file ? file->GetFile() : IDFile();
+}
+
+bool DocCommand::RefuseWhileInUse(IDocument* doc, const char* what) {
+  CommandProcessor* processor = CommandProcessor::Current();
+  if (!doc || !processor || !processor->IsInUse(doc->GetDocumentDataBase(), Self())) return false;
+  Fail(std::string("cannot ") + what + ": a command on the document is still running (try again when it has ended)");
+  return true;
 }
 
 void DocCommand::CloseNow(IDocument* doc, bool raiseSignal, bool notifyFront) {

@@ -34,6 +34,11 @@ class DocCommand : public Command {
   // selection and undo history let go of it, then the database. Sends the
   // front-document notice when `notifyFront` and the front document changed.
   void CloseNow(IDocument* doc, bool raiseSignal = true, bool notifyFront = true);
+  // True, with the command failed ("cannot `what`: ..."), when another
+  // command is still being intercepted or run on `doc`: closing the document
+  // now would free its database under that command. A script that a command
+  // on the document runs (a delete, a save, a close) may ask for this.
+  bool RefuseWhileInUse(IDocument* doc, const char* what);
   ICommand* Self() { return this; }
 
   IDocument* fDocument = nil;

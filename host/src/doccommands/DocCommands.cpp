@@ -1,6 +1,7 @@
 #include "doccommands/DocCommands.h"
 
 #include "CmdUtils.h"
+#include "ErrorUtils.h"
 #include "IBoolData.h"
 #include "ICommandFileData.h"
 #include "ICommandProcessor.h"
@@ -9,6 +10,7 @@
 #include "IUIFlagData.h"
 #include "InterfacePtr.h"
 #include "LayoutIDs.h"
+#include "commands/CommandProcessor.h"
 #include "doccommands/DocCommand.h"
 
 namespace {
@@ -31,7 +33,14 @@ ErrorCode Run(ClassID cls, IDocument* doc, const IDFile* file, IDocument** out, 
     if (InterfacePtr<ICommandFileData> f(cmd, IID_ICOMMANDFILEDATA); f) f->Set(*file);
   if (InterfacePtr<IUIFlagData> ui(cmd, IID_IUIFLAGDATA); ui) ui->Set(K2::kSuppressUI);
   if (InterfacePtr<IBoolData> b(cmd, IID_IBOOLDATA); b) b->Set(flag);
+  const ErrorCode before = ErrorUtils::PMGetGlobalErrorCode();
   const ErrorCode err = CmdUtils::ProcessCommand(cmd);
+  // Run inside another command (a script that an event of that command runs),
+  // the failure is this call's answer alone: left in the global error code, it
+  // would fail the enclosing command too.
+  CommandProcessor* processor = CommandProcessor::Current();
+  if (err != kSuccess && before == kSuccess && processor && processor->GetProcessingDepth() > 0)
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
   if (err == kSuccess && out) *out = dc->GetDocument();
   if (err != kSuccess && error) {
     *error = err == kCommandHeldError ? std::string() : dc->GetErrorText();

@@ -26,6 +26,9 @@ void QuitCmd::Do() {
   if (!list || !docs) return Fail("no host is running");
   InterfacePtr<IBoolData> save(this, IID_IBOOLDATA);
   const bool saveFirst = GetClass() == kQuitCmdBoss && save && save->GetBool();
+  // Nothing is closed while a command on any document is still running.
+  for (int32 i = 0; i < list->GetDocCount(); ++i)
+    if (RefuseWhileInUse(list->GetNthDoc(i), "quit")) return;
   IDocument* front = FrontDocument::Get();
   while (list->GetDocCount() > 0) {
     IDocument* doc = list->GetNthDoc(list->GetDocCount() - 1);

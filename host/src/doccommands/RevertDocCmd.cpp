@@ -15,6 +15,7 @@ void RevertDocCmd::Do() {
   DocumentManager* docs = DocumentManager::Get();
   IDocument* doc = ItemDocument();
   if (!docs || !doc) return Fail("cannot revert: the document is not open");
+  if (RefuseWhileInUse(doc, "revert")) return;
   IDFile file;
   if (!doc->GetDocumentFile(file)) return Fail("cannot revert: the document was never saved");
   // The file must still open before anything is let go.
