@@ -21,6 +21,8 @@
 // (integer or real kinds) as points, since scripts pass measurements as numbers.
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "IDFile.h"
@@ -40,6 +42,29 @@ class ScriptData;
 using ScriptListData = K2Vector<ScriptData>;
 using ScriptRecordData = K2Vector<KeyValuePair<ScriptID, ScriptData>>;
 // Elements may be nil (an object that could not be resolved).
+struct ScriptObjectRef;
+
+// The object of an object value. Each copy holds a reference of its own; one
+// to an object of a database is also known to that database, which takes it
+// back before it destroys its objects (so values kept inside those objects,
+// naming each other or themselves, do not keep them alive for good).
+class ScriptObjectHolder {
+ public:
+  ScriptObjectHolder() = default;
+  explicit ScriptObjectHolder(IPMUnknown* object);  // AddRefs; nil: none
+  ScriptObjectHolder(const ScriptObjectHolder& other);
+  ScriptObjectHolder& operator=(const ScriptObjectHolder& other);
+  ScriptObjectHolder(ScriptObjectHolder&&) noexcept = default;
+  ScriptObjectHolder& operator=(ScriptObjectHolder&&) noexcept = default;
+  ~ScriptObjectHolder();
+  // The object, nil when there is none or its database took it back.
+  IPMUnknown* get() const;
+  void reset();
+
+ private:
+  std::shared_ptr<ScriptObjectRef> fRef;
+};
+
 using ScriptObjectList = K2Vector<InterfacePtr<IPMUnknown>>;
 
 class ScriptData {
@@ -183,7 +208,7 @@ class ScriptData {
   PMReal fReal = 0.0;  // real, unit (points)
   PMString fString;
   IDFile fFile;
-  InterfacePtr<IPMUnknown> fObject;
+  ScriptObjectHolder fObject;
   ScriptObjectList fObjects;
   ScriptListData fList;
   ScriptRecordData fRecord;

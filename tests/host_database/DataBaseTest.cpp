@@ -99,6 +99,36 @@ TEST_F(DataBaseTest, ObjectsLiveWithTheDatabase) {
   EXPECT_EQ(gLabelLife.gone, 1);
 }
 
+// Objects whose values refer to each other or to themselves (a data store
+// naming its own item, two items naming each other) go with the database
+// all the same (a file refused while it is read goes the same way). An
+// object that code outside still holds outlives the database, and a value
+// kept outside then finds its object gone.
+TEST_F(DataBaseTest, ValuesReferringToObjectsDoNotKeepThemAlive) {
+  const UID a = fDB->NewUID(kTestBoss), b = fDB->NewUID(kTestBoss), c = fDB->NewUID(kTestBoss);
+  const UID kept = fDB->NewUID(kTestBoss);
+  auto hold = [&](UID holder, UID held) {
+    InterfacePtr<ILabel> l(fDB.get(), holder, IID_ILABEL);
+    InterfacePtr<ICounter> object(fDB.get(), held, IID_ICOUNTER);
+    l->held = ScriptData(object.get());
+  };
+  hold(a, a);
+  hold(b, c);
+  hold(c, b);
+  hold(kept, a);
+  InterfacePtr<ICounter> outside(fDB.get(), kept, IID_ICOUNTER);
+  outside->Set(7);
+  ScriptData keptOutside(outside.get());
+  fDB.reset();
+  EXPECT_EQ(gLabelLife.gone, gLabelLife.made - 1);  // the label of `kept`
+  EXPECT_EQ(gCounterLife.gone, gCounterLife.made - 1);
+  EXPECT_EQ(outside->Get(), 7);
+  EXPECT_EQ(InterfacePtr<IPMUnknown>(keptOutside.QueryObject()), nullptr);
+  outside.reset();
+  EXPECT_EQ(gLabelLife.gone, gLabelLife.made);
+  EXPECT_EQ(gCounterLife.gone, gCounterLife.made);
+}
+
 // Records every call it gets as text; observes what `mask` selects.
 class RecordingObserver : public IDatabaseObserver {
  public:

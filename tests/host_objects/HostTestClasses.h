@@ -4,6 +4,8 @@
 // destructions so that tests can check lifetimes.
 #pragma once
 
+#include "ScriptData.h"
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,7 @@ class ILabel : public IPMUnknown {
  public:
   enum { kDefaultIID = 0x7F0002 };
   std::string text;
+  ScriptData held;  // a value the object keeps (as a data store may)
 };
 
 class IExtra : public IPMUnknown {

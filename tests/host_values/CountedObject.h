@@ -7,7 +7,10 @@
 class CountedObject : public IPMUnknown {
  public:
   explicit CountedObject(bool* destroyed = nullptr) : fDestroyed(destroyed) {}
-  IPMUnknown* QueryInterface(PMIID) const override {
+  // Answers every interface with itself, except the host's boss marker: it
+  // is no boss.
+  IPMUnknown* QueryInterface(PMIID iid) const override {
+    if (iid.Get() == kBossSelfIID) return nullptr;
     AddRef();
     return const_cast<CountedObject*>(this);
   }
@@ -16,6 +19,7 @@ class CountedObject : public IPMUnknown {
     if (--fCount == 0) delete this;
   }
   int32 Count() const { return fCount; }
+  static constexpr uint32 kBossSelfIID = 0xFFFFFFF1u;  // as the host's Boss answers
 
  protected:
   ~CountedObject() override {

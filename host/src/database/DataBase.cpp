@@ -5,6 +5,7 @@
 #include "objects/ClassRegistry.h"
 #include "IDatabaseObserver.h"
 #include "objects/Boss.h"
+#include "values/ScriptObjectRef.h"
 
 namespace {
 
@@ -39,8 +40,25 @@ void DataBase::NoteStructureChangedOf(const IPMUnknown* object) {
 
 DataBase::~DataBase() { DestroyAll(); }
 
+void DataBase::KeepReference(const std::shared_ptr<ScriptObjectRef>& ref) {
+  if (fReferences.size() >= fReferencesPruneAt) {
+    std::erase_if(fReferences, [](const std::weak_ptr<ScriptObjectRef>& r) { return r.expired(); });
+    fReferencesPruneAt = std::max<size_t>(64, fReferences.size() * 2);
+  }
+  fReferences.push_back(ref);
+}
+
 void DataBase::DestroyAll() {
   fClosing = true;
+  // Script values' references first: held inside this database's own objects
+  // they would keep those objects (and everything they hold) alive for good.
+  // Each is let go of outside the list, since a release may run code that
+  // makes new references.
+  while (!fReferences.empty()) {
+    std::shared_ptr<ScriptObjectRef> ref = fReferences.back().lock();
+    fReferences.pop_back();
+    if (ref) ref->object.reset();
+  }
   // Newest objects first, the root (normally the oldest) last.
   while (!fEntries.empty()) {
     auto it = std::prev(fEntries.end());

@@ -25,6 +25,8 @@
 
 class Boss;
 
+struct ScriptObjectRef;
+
 class DataBase final : public IDataBase {
  public:
   // An empty database without a root; see CreateNew.
@@ -72,6 +74,9 @@ class DataBase final : public IDataBase {
   bool IsLoading() const { return fLoading; }
   // An implementation of `uid` changed (Dirty/PreDirty): tells the observers.
   void ReportDirty(UID uid, ImplementationID impl);
+  // A script value refers to one of this database's objects: the database
+  // lets go of the reference before it destroys its objects.
+  void KeepReference(const std::shared_ptr<ScriptObjectRef>& ref);
 
   // A number that changes whenever objects are made, deleted, brought back
   // or destroyed, and whenever an implementation that says how objects hang
@@ -111,4 +116,7 @@ class DataBase final : public IDataBase {
   IDFile fAltFile;
   std::vector<IDatabaseObserver*> fObservers;
   uint64 fStructureStamp;
+  // Script values' references to objects here; pruned as they expire.
+  std::vector<std::weak_ptr<ScriptObjectRef>> fReferences;
+  size_t fReferencesPruneAt = 64;
 };

@@ -3,7 +3,31 @@
 #include <cmath>
 #include <limits>
 
+#include "IDataBase.h"
 #include "IPMStream.h"
+#include "database/DataBase.h"
+#include "values/ScriptObjectRef.h"
+
+ScriptObjectHolder::ScriptObjectHolder(IPMUnknown* object) {
+  if (!object) return;
+  object->AddRef();
+  fRef = std::make_shared<ScriptObjectRef>();
+  fRef->object.reset(object);
+  if (DataBase* db = DataBase::From(::GetDataBase(object))) db->KeepReference(fRef);
+}
+
+ScriptObjectHolder::ScriptObjectHolder(const ScriptObjectHolder& other) : ScriptObjectHolder(other.get()) {}
+
+ScriptObjectHolder& ScriptObjectHolder::operator=(const ScriptObjectHolder& other) {
+  if (this != &other) *this = ScriptObjectHolder(other.get());
+  return *this;
+}
+
+ScriptObjectHolder::~ScriptObjectHolder() = default;
+
+IPMUnknown* ScriptObjectHolder::get() const { return fRef ? fRef->object.get() : nil; }
+
+void ScriptObjectHolder::reset() { fRef.reset(); }
 
 namespace {
 
@@ -210,9 +234,9 @@ void ScriptData::SetUnit(PMReal value, int32 unitType, const IScript* /*owner*/)
 }
 
 IPMUnknown* ScriptData::QueryObject() const {
-  if (fType != kObject || !fObject) return nil;
-  fObject->AddRef();
-  return fObject.get();
+  IPMUnknown* object = fType == kObject ? fObject.get() : nil;
+  if (object) object->AddRef();
+  return object;
 }
 
 ErrorCode ScriptData::GetObjectList(ScriptObjectList& out) const {
@@ -295,8 +319,7 @@ void ScriptData::SetFile(const IDFile& file) {
 }
 
 void ScriptData::SetObject(IPMUnknown* object) {
-  if (object) object->AddRef();  // before Reset: object may be the one we hold
-  InterfacePtr<IPMUnknown> held(object);
+  ScriptObjectHolder held(object);  // before Reset: object may be the one we hold
   Reset(object ? kObject : kEmpty);
   fObject = std::move(held);
 }
