@@ -63,7 +63,7 @@ void DataBase::DestroyAll() {
   while (!fEntries.empty()) {
     auto it = std::prev(fEntries.end());
     Boss* boss = it->second.boss;
-    fEntries.erase(it);
+    EraseEntry(it->first);
     if (boss) boss->DestroyFromDataBase();
   }
 }
@@ -82,17 +82,32 @@ std::unique_ptr<DataBase> DataBase::CreateNew(ClassID rootClass, std::string* er
 
 DataBase* DataBase::From(IDataBase* db) { return dynamic_cast<DataBase*>(db); }
 
+DataBase::Entry* DataBase::FindEntry(UID uid) const {
+  auto it = fIndex.find(uid.Get());
+  return it == fIndex.end() ? nil : it->second;
+}
+
+DataBase::Entry& DataBase::AddEntry(UID uid) {
+  Entry& e = fEntries[uid];
+  fIndex[uid.Get()] = &e;
+  return e;
+}
+
+void DataBase::EraseEntry(UID uid) {
+  fIndex.erase(uid.Get());
+  fEntries.erase(uid);
+}
+
 const DataBase::Entry* DataBase::FindLive(UID uid) const {
-  auto it = fEntries.find(uid);
-  if (it == fEntries.end() || it->second.deleted) return nil;
-  return &it->second;
+  const Entry* e = FindEntry(uid);
+  return e && !e->deleted ? e : nil;
 }
 
 bool16 DataBase::IsValidUID(UID uid) const { return !fClosing && FindLive(uid) != nil; }
 
 ClassID DataBase::GetClass(UID uid) const {
-  auto it = fEntries.find(uid);
-  return it == fEntries.end() ? kInvalidClass : it->second.cls;
+  const Entry* e = FindEntry(uid);
+  return e ? e->cls : kInvalidClass;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
@@ -103,13 +118,13 @@ IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
 }
 
 Boss* DataBase::GetBoss(UID uid) const {
-  auto it = fEntries.find(uid);
-  return it == fEntries.end() ? nil : it->second.boss;
+  const Entry* e = FindEntry(uid);
+  return e ? e->boss : nil;
 }
 
 bool DataBase::IsDeletedUID(UID uid) const {
-  auto it = fEntries.find(uid);
-  return it != fEntries.end() && it->second.deleted;
+  const Entry* e = FindEntry(uid);
+  return e && e->deleted;
 }
 
 template <class Fn>
@@ -128,7 +143,7 @@ UID DataBase::NewUID(ClassID cls) {
   UID uid(fNextUID++);
   Boss* boss = Boss::Create(cls, this, uid);
   if (!boss) return kInvalidUID;
-  Entry& e = fEntries[uid];
+  Entry& e = AddEntry(uid);
   e.cls = cls;
   e.boss = boss;
   NoteStructureChanged();
@@ -138,40 +153,40 @@ UID DataBase::NewUID(ClassID cls) {
 }
 
 ErrorCode DataBase::DeleteUID(UID uid) {
-  auto it = fEntries.find(uid);
-  if (fClosing || it == fEntries.end() || it->second.deleted || uid == fRoot) return kFailure;
+  Entry* e = FindEntry(uid);
+  if (fClosing || !e || e->deleted || uid == fRoot) return kFailure;
   AutoTransaction t(this);
-  it->second.deleted = true;
+  e->deleted = true;
   NoteStructureChanged();
-  ClassID cls = it->second.cls;
+  ClassID cls = e->cls;
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->DeleteUID(this, uid, cls); });
   return kSuccess;
 }
 
 ErrorCode DataBase::UndeleteUID(UID uid) {
-  auto it = fEntries.find(uid);
-  if (fClosing || it == fEntries.end() || !it->second.deleted) return kFailure;
+  Entry* e = FindEntry(uid);
+  if (fClosing || !e || !e->deleted) return kFailure;
   AutoTransaction t(this);
-  it->second.deleted = false;
+  e->deleted = false;
   NoteStructureChanged();
-  ClassID cls = it->second.cls;
+  ClassID cls = e->cls;
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->UndeleteUID(this, uid, cls); });
   return kSuccess;
 }
 
 void DataBase::DestroyDeletedUID(UID uid) {
-  auto it = fEntries.find(uid);
-  if (fClosing || it == fEntries.end() || !it->second.deleted) return;
+  const Entry* e = FindEntry(uid);
+  if (fClosing || !e || !e->deleted) return;
   AutoTransaction t(this);
-  ClassID cls = it->second.cls;
+  ClassID cls = e->cls;
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->DestroyDeletedUID(this, uid, cls); });
   // Looked up again: an observer may have changed the table.
-  it = fEntries.find(uid);
-  if (it == fEntries.end() || !it->second.deleted) return;
-  Boss* boss = it->second.boss;
-  fEntries.erase(it);
+  e = FindEntry(uid);
+  if (!e || !e->deleted) return;
+  Boss* boss = e->boss;
+  EraseEntry(uid);
   NoteStructureChanged();
   if (boss) boss->DestroyFromDataBase();
 }

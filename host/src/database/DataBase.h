@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "IDataBase.h"
@@ -101,11 +102,20 @@ class DataBase final : public IDataBase {
   };
 
   const Entry* FindLive(UID uid) const;
+  // The entry of `uid`, live or deleted, or nil; through the index, in
+  // constant time.
+  Entry* FindEntry(UID uid) const;
+  // The entry of `uid`, made empty when there is none.
+  Entry& AddEntry(UID uid);
+  void EraseEntry(UID uid);
   template <class Fn>
   void Notify(int32 eventClass, Fn&& call);
   void DestroyAll();
 
+  // By UID in order (saving and GetAllUIDs walk it), with an index for the
+  // lookups every query makes; the index holds the map's own entries.
   std::map<UID, Entry> fEntries;
+  std::unordered_map<uint32, Entry*> fIndex;
   UID fRoot = kInvalidUID;
   uint32 fNextUID = 1;
   int32 fTransactionLevel = 0;
