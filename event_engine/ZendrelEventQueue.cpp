@@ -7,6 +7,9 @@ namespace {
 // Once the lazily cleaned lists hold this many more references than live
 // ones (and twice as many), they are compacted.
 constexpr size_t kCompactSlack = 16;
+// A merge key whose entries name at most this many sources is searched by
+// source by scanning them.
+constexpr uint32 kSourceScanLimit = 8;
 
 }  // namespace
 
@@ -79,18 +82,37 @@ void ZendrelEventQueue::UnindexItem(UID item) {
   index.refs.swap(kept);
 }
 
-void ZendrelEventQueue::IndexSource(Entry& e, UID source) {
-  std::vector<Ref>& list = fBySource[SourceKey{e.key, source.Get()}];
+void ZendrelEventQueue::FileSource(KeyIndex& key, const Entry& e, UID source) {
+  std::vector<Ref>& list = fBySource[SourceKey{&key, source.Get()}];
+  const Ref ref = RefOf(e);
+  if (std::find(list.begin(), list.end(), ref) != list.end()) return;
   // Mostly appended last; a source merged into an older entry goes before
   // the younger ones, keeping queue order.
   auto at = list.end();
   while (at != list.begin() && Find(*(at - 1))->seq > e.seq) --at;
-  list.insert(at, RefOf(e));
+  list.insert(at, ref);
+}
+
+void ZendrelEventQueue::BuildSourceIndex(KeyIndex& key) {
+  key.bySource = true;
+  for (size_t i = key.head; i < key.all.size(); ++i)
+    if (const Entry* e = Find(key.all[i]))
+      for (UID source : e->data->GetSourceUIDList()) FileSource(key, *e, source);
+}
+
+void ZendrelEventQueue::IndexSource(Entry& e, UID source) {
+  KeyIndex& key = *e.key;
+  ++key.sources;
+  if (key.bySource)
+    FileSource(key, e, source);
+  else if (key.sources > kSourceScanLimit)
+    BuildSourceIndex(key);
   IndexItem(source, RefOf(e));
 }
 
 void ZendrelEventQueue::UnindexSource(Entry& e, UID source) {
-  auto it = fBySource.find(SourceKey{e.key, source.Get()});
+  --e.key->sources;
+  auto it = e.key->bySource ? fBySource.find(SourceKey{e.key, source.Get()}) : fBySource.end();
   if (it != fBySource.end()) {
     std::vector<Ref>& list = it->second;
     auto at = std::find(list.begin(), list.end(), RefOf(e));
@@ -220,10 +242,19 @@ ZendrelEventQueue::Entry* ZendrelEventQueue::NextCandidate(bool force, uint64 no
 ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const UID& source, int32 eventID,
                                                        const WideString& suffix) const {
   auto it = fByKey.find(MergeKey{target.Get(), eventID, suffix.GetUnits()});
-  if (it == fByKey.end() || it->second.all.empty()) return 0;
+  if (it == fByKey.end()) return 0;
+  const KeyIndex& key = it->second;
+  if (key.head == key.all.size()) return 0;
   // The front of a key's list is always a live entry.
-  if (source == kInvalidUID) return HandleOf(it->second.all.front());
-  auto bySource = fBySource.find(SourceKey{&it->second, source.Get()});
+  if (source == kInvalidUID) return HandleOf(key.all[key.head]);
+  if (!key.bySource) {
+    for (size_t i = key.head; i < key.all.size(); ++i) {
+      const Entry* e = Find(key.all[i]);
+      if (e && e->data->GetSourceUIDList().Contains(source)) return HandleOf(key.all[i]);
+    }
+    return 0;
+  }
+  auto bySource = fBySource.find(SourceKey{&key, source.Get()});
   if (bySource == fBySource.end() || bySource->second.empty()) return 0;
   return HandleOf(bySource->second.front());
 }
@@ -314,10 +345,12 @@ void ZendrelEventQueue::Erase(Entry& e) {
   if (--key->live == 0) {
     fByKey.erase(MergeKey{keep->GetTargetUID().Get(), keep->GetEventID(), keep->GetEventCodeSuffix().GetUnits()});
   } else {
-    while (!Find(key->all.front())) key->all.pop_front();
-    if (key->all.size() > 2 * size_t(key->live) + kCompactSlack)
+    while (!Find(key->all[key->head])) ++key->head;
+    if (key->all.size() > 2 * size_t(key->live) + kCompactSlack) {
       key->all.erase(std::remove_if(key->all.begin(), key->all.end(), [this](const Ref& r) { return !Find(r); }),
                      key->all.end());
+      key->head = 0;
+    }
   }
   Changed();
 }

@@ -23,7 +23,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -121,11 +120,17 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   struct MergeKeyHash {
     size_t operator()(const MergeKey& k) const;
   };
-  // The entries of one merge key in queue order (appends come last); stale
-  // references are dropped from the front and by compaction.
+  // The entries of one merge key in queue order (appends come last) from
+  // `head` on; stale references are dropped from the front and by
+  // compaction. `sources` counts the sources the live entries name; a key
+  // naming few is searched by source by scanning its entries, and only a key
+  // that came to name more has its sources in fBySource (from then on).
   struct KeyIndex {
-    std::deque<Ref> all;
+    std::vector<Ref> all;
+    size_t head = 0;
     uint32 live = 0;
+    uint32 sources = 0;
+    bool bySource = false;
   };
   // The entries of one merge key naming one source, in queue order.
   struct SourceKey {
@@ -177,6 +182,9 @@ class ZENDREL_LOCAL ZendrelEventQueue {
 
   void Erase(Entry& e);
   void IndexSource(Entry& e, UID source);
+  // Files every source of the key's live entries in fBySource.
+  void BuildSourceIndex(KeyIndex& key);
+  void FileSource(KeyIndex& key, const Entry& e, UID source);
   void UnindexSource(Entry& e, UID source);
   void IndexItem(UID item, Ref ref);
   void UnindexItem(UID item);

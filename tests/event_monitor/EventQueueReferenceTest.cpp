@@ -303,10 +303,12 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
     fLiveItems.clear();
     std::vector<UID> items;
     std::set<uint32> grouped;
-    for (int32 i = 0; i < 7; ++i) {
+    // Enough items that one key can name more sources than the queue scans
+    // (it indexes them by source from then on).
+    for (int32 i = 0; i < 12; ++i) {
       items.push_back(fDB->NewUID(kItemBoss));
       fLiveItems.insert(items.back().Get());
-      if (i < 3) grouped.insert(items.back().Get());
+      if (i < 4) grouped.insert(items.back().Get());
     }
     uint64 clock = 1;
     auto anyItem = [&] { return items[size_t(pick(int32(items.size())))]; };
@@ -392,6 +394,14 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
       } else if (op == 14) {
         fQueue.Clear();
         fModel.clear();
+      } else if (op == 15) {
+        // One target hears from every item at once: its key names many sources.
+        const UID target = anyItem();
+        const int32 id = kIDs[pick(2)];
+        const char* suffix = kSuffixes[pick(2)];
+        for (UID source : items)
+          if (Live(target) && Live(source))
+            Schedule(target, source, id, suffix, clock, kDefaultEventPriority, grouped.count(target.Get()) != 0);
       } else {
         clock += 1;
         pass(pick(3) == 0, clock, 1);
