@@ -137,12 +137,8 @@ class MonitorFixture : public ::testing::Test {
     SessionClock::Reset();
     fDef = MakeTestPlugIn(WithSessionMonitor());
     // Without a session monitor the plug-in's own one is left out as well.
-    fPlugIn = *ZendrelGetPlugInDefinition();
-    if (!WithSessionMonitor()) {
-      for (AddInDefinition& addIn : fPlugIn.addIns)
-        std::erase_if(addIn.interfaces,
-                      [](const InterfaceBinding& b) { return b.iid == IID_IZENDRELSESSIONMONITOR; });
-    }
+    fPlugIn = WithSessionMonitor() ? *ZendrelGetPlugInDefinition()
+                                   : zztest::LinkedPlugInHost::PlugInWithoutAddIn(IID_IZENDRELSESSIONMONITOR);
     std::string error;
     ASSERT_TRUE(zztest::LinkedPlugInHost::Start(&fDef, &error, &fPlugIn)) << error;
     fDoc = DocumentManager::Get()->NewDocument(&error);

@@ -28,12 +28,8 @@ class PrintHooksTest : public ::testing::TestWithParam<bool> {
  protected:
   bool WithSessionMonitor() const { return GetParam(); }
   void SetUp() override {
-    fPlugIn = *ZendrelGetPlugInDefinition();
-    if (!WithSessionMonitor()) {
-      for (AddInDefinition& addIn : fPlugIn.addIns)
-        std::erase_if(addIn.interfaces,
-                      [](const InterfaceBinding& b) { return b.iid == IID_IZENDRELSESSIONMONITOR; });
-    }
+    fPlugIn = WithSessionMonitor() ? *ZendrelGetPlugInDefinition()
+                                   : zztest::LinkedPlugInHost::PlugInWithoutAddIn(IID_IZENDRELSESSIONMONITOR);
     std::string error;
     ASSERT_TRUE(zztest::LinkedPlugInHost::Start(nullptr, &error, &fPlugIn)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;

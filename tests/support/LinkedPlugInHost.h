@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "PlugInDefinition.h"
 #include "ZZHost.h"
@@ -23,6 +24,15 @@ class LinkedPlugInHost {
     options.linkedPlugIns = {plugIn ? plugIn : ZendrelGetPlugInDefinition()};
     if (testPlugIn) options.linkedPlugIns.push_back(testPlugIn);
     return ZZHost::Start(options, error);
+  }
+
+  // A copy of the plug-in's own definition whose add-ins to host classes
+  // leave out the interface `iid`, for Start's `plugIn`.
+  static PlugInDefinition PlugInWithoutAddIn(PMIID iid) {
+    PlugInDefinition def = *ZendrelGetPlugInDefinition();
+    for (AddInDefinition& addIn : def.addIns)
+      std::erase_if(addIn.interfaces, [iid](const InterfaceBinding& b) { return b.iid == iid; });
+    return def;
   }
 };
 
