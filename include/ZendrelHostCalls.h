@@ -5,6 +5,7 @@
 // chosen in one place of its own, the script handler's RunInEngine.)
 #pragma once
 
+#include "IActionManager.h"
 #include "IDFile.h"
 #include "ScriptData.h"
 
@@ -17,6 +18,18 @@ inline ErrorCode GetFile(const ScriptData& value, IDFile& file) {
   return value.GetFile(file, nil);
 #else
   return value.GetFile(file);
+#endif
+}
+
+// Removes an action from the host's action manager (the newer host's form
+// also says whether the action's shortcut is kept for a later action of the
+// same ID: it is not).
+inline void RemoveAction(IActionManager* actions, ActionID action) {
+  if (!actions) return;
+#if ZZ_HOST_CS3
+  actions->RemoveAction(action, kFalse);
+#else
+  actions->RemoveAction(action);
 #endif
 }
 

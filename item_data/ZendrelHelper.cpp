@@ -26,6 +26,7 @@
 #include "K2Vector.h"
 #include "UtilsBoss.h"
 #include "ZendrelID.h"
+#include "ZendrelHostCalls.h"
 
 const WideString ZendrelHelper::fEmptyString;
 const ScriptData ZendrelHelper::fEmptyScriptData;
@@ -522,11 +523,7 @@ void ZendrelHelper::CleanupCustomizedMenus() {
     const ActionID action(id);
     menus->RemoveAllMenuItems(action);
     if (!actions->IsValidAction(action)) continue;
-#if ZZ_HOST_CS3
-    actions->RemoveAction(action, kFalse);
-#else
-    actions->RemoveAction(action);
-#endif
+    ZendrelHostCalls::RemoveAction(actions.get(), action);
   }
 }
 

@@ -18,9 +18,10 @@
 #include "InterfacePtr.h"
 #include "ZendrelContextMenuRebuildCmd.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelHostActions.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelHostBindings.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelContextMenu, kZendrelContextMenuImpl, kPlain);
 
@@ -36,7 +37,7 @@ void ZendrelContextMenu::RebuildMenu(ActionID, IPMUnknown*) {
   InterfacePtr<IActionManager> actions(app ? app->QueryActionManager() : nil);
   InterfacePtr<IMenuManager> menus(actions, kZendrelHostMenuManagerIID);
   InterfacePtr<IActionComponent> component(this, kZendrelHostActionComponentIID);
-  InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nil);
+  InterfacePtr<IDocumentList> documents = ZendrelNeighbours::QueryDocumentList();
   if (!actions || !menus || !component || !documents) return;
 
   // Every open document's queued events run first, so that the scripts
@@ -55,7 +56,7 @@ void ZendrelContextMenu::RebuildMenu(ActionID, IPMUnknown*) {
   for (int32 n = entries->GetLength() - 1; n >= 0; --n) {
     const ActionID action = entries->GetActionID(n);
     menus->RemoveMenuItem(action, path);
-    ZendrelHostActions::RemoveAction(actions.get(), action);
+    ZendrelHostCalls::RemoveAction(actions.get(), action);
   }
 
   InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kZendrelContextMenuRebuildCmdBoss));

@@ -16,7 +16,7 @@
 #include "InterfacePtr.h"
 #include "WideString.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelHostActions.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelHostBindings.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
 
@@ -187,7 +187,7 @@ ActionID ZendrelMenuDataPersist::RegisterMenuEvent(const WideString& code, const
     DidChange();
     result = SlotAction(slot);
     // The action still known belonged to the slot's previous code.
-    if (actions->IsValidAction(result)) ZendrelHostActions::RemoveAction(actions.get(), result);
+    if (actions->IsValidAction(result)) ZendrelHostCalls::RemoveAction(actions.get(), result);
   }
 
   WillChange();
@@ -211,7 +211,7 @@ ActionID ZendrelMenuDataPersist::RegisterMenuEvent(const WideString& code, const
   itemName.SetTranslatable(kFalse);
 
   if (actions->IsValidAction(result) && actions->GetActionName(result) != itemName)
-    ZendrelHostActions::RemoveAction(actions.get(), result);
+    ZendrelHostCalls::RemoveAction(actions.get(), result);
   if (!actions->IsValidAction(result)) {
     const PMString area(kZendrelMenuAreaKey);
     if (separator) {

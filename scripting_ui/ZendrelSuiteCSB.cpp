@@ -2,7 +2,6 @@
 
 #include <unordered_set>
 
-#include "IApplication.h"
 #include "IDataBase.h"
 #include "IDocumentList.h"
 #include "ISession.h"
@@ -14,6 +13,7 @@
 #include "KeyValuePair.h"
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
+#include "ZendrelNeighbours.h"
 
 namespace {
 
@@ -28,9 +28,7 @@ std::unordered_set<uint32> UIDsOf(const UIDList& list) {
 // not (or no longer) an open document's.
 InterfacePtr<IZendrelMonitor> MonitorOf(IDataBase* db) {
   if (!db) return {};
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IApplication> app(session ? session->QueryApplication() : nil);
-  InterfacePtr<IDocumentList> documents(app ? app->QueryDocumentList() : nil);
+  InterfacePtr<IDocumentList> documents = ZendrelNeighbours::QueryDocumentList();
   if (!documents || documents->FindDoc(db) < 0) return {};
   return InterfacePtr<IZendrelMonitor>(db, db->GetRootUID(), IID_IZENDRELMONITOR);
 }

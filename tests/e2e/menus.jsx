@@ -62,5 +62,13 @@ g.dataStoreSet("answer", "maybe", true);
 u1.eventFilter = "menuOn";
 $.writeln("menuG1: " + app.isMenuEnabled("Main:States:menuG1"));
 app.chooseMenu("Main:States:menuOn");
+$.writeln("an answer left in the record keeps counting:");
+var once = box("once", "menuOnce,enableMenus",
+               "if (theItem.eventCode == 'enableMenus' && !theItem.dataStoreGet('asked', true)) {" +
+               " theItem.dataStoreSet('asked', true, true); theItem.dataStoreSet('', true, true); }");
+app.idle(100);
+app.registerMenuItem("menuOnce", "Main:Once:menuOnce");
+$.writeln("menuOnce: " + app.isMenuEnabled("Main:Once:menuOnce"));
+$.writeln("menuOnce: " + app.isMenuEnabled("Main:Once:menuOnce"));
 doc.close();
 $.writeln("no document: " + app.isMenuEnabled("Main:States:menuOn"));

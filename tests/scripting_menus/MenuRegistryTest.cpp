@@ -27,7 +27,7 @@
 #include "StreamUtil.h"
 #include "WideString.h"
 #include "ZZHost.h"
-#include "ZendrelHostActions.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelID.h"
 #include "ZendrelMenuDataPersist.h"
 
