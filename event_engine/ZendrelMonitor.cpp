@@ -116,7 +116,9 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
   if (!IsLive(db, target)) return;
   InterfacePtr<IZendrelScriptHandler> handler = QueryHandler(db, target);
   if (!handler || !handler->EventIsAllowed(eventID)) return;
-  if (!IsLive(db, source)) return;
+  // An item's own event names it twice: it is looked up once.
+  const bool sameItem = source == target;
+  if (!sameItem && !IsLive(db, source)) return;
 
   IZendrelEventIDCodeTranslator* translator = handler->GetTranslator();
   if (!translator) return;
@@ -135,7 +137,7 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
     return;
   }
 
-  InterfacePtr<IZendrelData> sourceRecord = QueryRecord(db, source);
+  InterfacePtr<IZendrelData> sourceRecord = sameItem ? targetRecord : QueryRecord(db, source);
   if (!sourceRecord) return;
   // A tag pattern in parentheses restricts the event to sources it matches.
   if (!argument.empty() && argument != utils->GetWildCardMatchAll() &&
