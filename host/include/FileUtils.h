@@ -40,6 +40,15 @@ class FileUtils {
   static bool16 DoesFileExist(const IDFile& file);
   static bool16 IsDirectory(const IDFile& file);
 
+  // The last component of the path ("" for the root or an empty identity),
+  // that component without its extension, and the extension: the text after
+  // the component's last "." unless that dot is its first character (so
+  // "a.b.spln" has base "a.b" and extension "spln", ".spln" has base ".spln"
+  // and no extension). Purely textual: the file need not exist.
+  static WideString GetFileName(const IDFile& file);
+  static WideString GetBaseFileName(const IDFile& file);
+  static WideString GetFileExtension(const IDFile& file);
+
   // The file system's date of the last change of the file's contents, in
   // whole seconds since 1970-01-01 UTC (GlobalTime::SetTime takes it), cut
   // into 32 bits: dates before 1970 give 0, dates after 2106 the largest

@@ -122,6 +122,19 @@ OSErr FSCreateFileUnicode(const FSRef* parentRef, UniCharCount nameLength, const
                           FSCatalogInfoBitmap whichInfo, const FSCatalogInfo* catalogInfo,
                           FSRef* newRef);
 
+// Renames the plain file ref to name inside the same folder, replacing a plain
+// file of that name in one step (readers see the old file or the new one,
+// never a mix). The name is checked as above; an existing entry of that name
+// that is not a plain file (a folder, a link) gives notAFileErr and is left
+// untouched; fnfErr when ref no longer names the file it was made for.
+// newRef (may be nil) receives the renamed file. This host's own call.
+OSErr FSRenameUnicodeReplacing(const FSRef* ref, UniCharCount nameLength, const UniChar* name, FSRef* newRef);
+
+// Deletes the plain file ref (fnfErr when it no longer names the file it was
+// made for; notAFileErr for a folder). The entry is removed relative to its
+// folder, never by following a link.
+OSErr FSDeleteObject(const FSRef* ref);
+
 // ---------------------------------------------------------------------------
 // Folder listing
 

@@ -23,7 +23,7 @@ class RegularFile {
 
   // Opens `path` for writing from its start, created if absent (mode 0666
   // less the umask) and truncated if it is a regular file. Nil with `error`
-  // set for anything else.
+  // set for anything else, a link in the last component included.
   static std::FILE* OpenForWriting(const std::string& path, std::string* error);
 
   // Replaces `path` with `bytes`: they go to a new temporary file in the same

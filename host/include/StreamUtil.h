@@ -17,7 +17,8 @@ namespace StreamUtil {
 IPMStream* CreateFileStreamRead(const IDFile& file, int32 openMode = 1, uint32 type = ZZ_FOURCC("????"),
                                 uint32 creator = ZZ_FOURCC("????"));
 // Writes a file, creating or truncating it (open flags 2: create or replace);
-// nil when the file cannot be created.
+// nil when the file cannot be created, or when the path names a link or
+// anything but a plain file (left untouched then).
 IPMStream* CreateFileStreamWrite(const IDFile& file, int32 openFlags = 2, uint32 type = ZZ_FOURCC("????"),
                                  uint32 creator = ZZ_FOURCC("????"));
 // Reads over a copy of `bytes`.

@@ -66,6 +66,10 @@ class WideString {
   // surrogate pairs included); answers how many were replaced.
   int32 ReplaceChar(UTF32TextChar from, UTF32TextChar to);
 
+  // A lower-cased copy: ASCII, Latin-1, Latin Extended-A, Greek and Cyrillic
+  // capitals become their small letters; every other unit stays as it is.
+  WideString ToLower() const;
+
   // Item number `index` (counted from 1) of the text split at `delimiter`, as a
   // new WideString that the caller deletes, or nil when there is no such item.
   // A non-empty text of d delimiters has d + 1 items; the item between two

@@ -104,6 +104,12 @@ int HexValue(char c) {
   return -1;
 }
 
+// Index of the dot that starts the name's extension, or -1.
+int32 ExtensionDot(const WideString& name) {
+  const int32 dot = name.LastIndexOf(UTF16TextChar('.'));
+  return dot > 0 ? dot : -1;
+}
+
 }  // namespace
 
 bool16 FileUtils::FileURLToSysFile(const WideString& url, IDFile& file) {
@@ -173,4 +179,24 @@ FILE* FileUtils::OpenFile(const IDFile& file, const char* mode) {
   FILE* f = ::fdopen(fd, mode);
   if (!f) ::close(fd);
   return f;
+}
+
+WideString FileUtils::GetFileName(const IDFile& file) {
+  std::string path = file.GetPath();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.empty() || path == "/") return WideString();
+  const size_t slash = path.rfind('/');
+  return WideString(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+WideString FileUtils::GetBaseFileName(const IDFile& file) {
+  const WideString name = GetFileName(file);
+  const int32 dot = ExtensionDot(name);
+  return dot < 0 ? name : name.Substring(0, dot);
+}
+
+WideString FileUtils::GetFileExtension(const IDFile& file) {
+  const WideString name = GetFileName(file);
+  const int32 dot = ExtensionDot(name);
+  return dot < 0 ? WideString() : name.Substring(dot + 1);
 }

@@ -94,7 +94,9 @@ bool RegularFile::Read(const std::string& path, std::string& text, std::string* 
 std::FILE* RegularFile::OpenForWriting(const std::string& path, std::string* error) {
   if (!CheckPath(path, error)) return nil;
   struct stat info{};
-  const int fd = OpenRegular(path, O_WRONLY | O_CREAT, &info, error);
+  // Never through a link: a stream written to a file of a folder must land
+  // in that folder.
+  const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW, &info, error);
   if (fd < 0) return nil;
   if (::ftruncate(fd, 0) != 0) {
     Fail(error, "cannot write " + path + ": " + Why());

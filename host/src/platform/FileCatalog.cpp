@@ -172,6 +172,83 @@ OSErr FileCatalog::CreateNamed(const FSRef& folder, const UniChar* name, UniChar
   return noErr;
 }
 
+namespace {
+
+// The folder part and the entry name of a reference's path.
+bool SplitPath(const std::string& path, std::string* folder, std::string* name) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || slash + 1 >= path.size()) return false;
+  *folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+  *name = path.substr(slash + 1);
+  return *name != "." && *name != "..";
+}
+
+// Opens the folder holding `file` and checks that the entry there is still
+// the plain file the reference was made for; answers the folder's
+// descriptor and the entry's name, or -1 and the status.
+int OpenParentOfPlainFile(const FSRef& file, std::string* name, OSErr* err) {
+  std::string folder;
+  if (!file.IsValid() || !SplitPath(file.path, &folder, name)) {
+    *err = paramErr;
+    return -1;
+  }
+  const int dirFD = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFD < 0) {
+    *err = FileCatalog::StatusOfErrno(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (fstatat(dirFD, name->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !SameIdentity(st, file)) {
+    close(dirFD);
+    *err = fnfErr;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(dirFD);
+    *err = notAFileErr;
+    return -1;
+  }
+  *err = noErr;
+  return dirFD;
+}
+
+}  // namespace
+
+OSErr FileCatalog::RenameReplacing(const FSRef& file, const UniChar* name, UniCharCount length, FSRef* out) {
+  std::string newName;
+  if (!FileNameCodec::ToFileName(name, length, &newName)) return bdNamErr;
+  std::string oldName;
+  OSErr err = noErr;
+  const int dirFD = OpenParentOfPlainFile(file, &oldName, &err);
+  if (dirFD < 0) return err;
+  struct stat existing {};
+  if (fstatat(dirFD, newName.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
+    close(dirFD);
+    return notAFileErr;
+  }
+  const int rc = renameat(dirFD, oldName.c_str(), dirFD, newName.c_str());
+  const int error = errno;
+  close(dirFD);
+  if (rc != 0) return StatusOfErrno(error);
+  if (out != nil) {
+    std::string folder, ignored;
+    SplitPath(file.path, &folder, &ignored);
+    *out = FSRef{JoinPath(folder, newName), file.device, file.inode};
+  }
+  return noErr;
+}
+
+OSErr FileCatalog::DeleteFile(const FSRef& file) {
+  std::string name;
+  OSErr err = noErr;
+  const int dirFD = OpenParentOfPlainFile(file, &name, &err);
+  if (dirFD < 0) return err;
+  const int rc = unlinkat(dirFD, name.c_str(), 0);
+  const int error = errno;
+  close(dirFD);
+  return rc == 0 ? noErr : StatusOfErrno(error);
+}
+
 OSErr FileCatalog::OpenIterator(const FSRef& folder, FSIteratorFlags flags, FSIterator* out) {
   if (out == nil) return paramErr;
   *out = nil;

@@ -38,6 +38,10 @@ class FileCatalog {
   // One named entry of a folder.
   static OSErr FindNamed(const FSRef& folder, const UniChar* name, UniCharCount length, FSRef* out);
   static OSErr CreateNamed(const FSRef& folder, const UniChar* name, UniCharCount length, FSRef* out);
+  // Renames a plain file within its folder, replacing a plain file of the new
+  // name; deletes a plain file.
+  static OSErr RenameReplacing(const FSRef& file, const UniChar* name, UniCharCount length, FSRef* out);
+  static OSErr DeleteFile(const FSRef& file);
 
   // Folder listings.
   OSErr OpenIterator(const FSRef& folder, FSIteratorFlags flags, FSIterator* out);

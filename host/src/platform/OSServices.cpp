@@ -58,6 +58,16 @@ OSErr FSCreateFileUnicode(const FSRef* parentRef, UniCharCount nameLength, const
   return FileCatalog::CreateNamed(*parentRef, name, nameLength, newRef);
 }
 
+OSErr FSRenameUnicodeReplacing(const FSRef* ref, UniCharCount nameLength, const UniChar* name, FSRef* newRef) {
+  if (ref == nil || (name == nil && nameLength > 0)) return paramErr;
+  return FileCatalog::RenameReplacing(*ref, name, nameLength, newRef);
+}
+
+OSErr FSDeleteObject(const FSRef* ref) {
+  if (ref == nil) return paramErr;
+  return FileCatalog::DeleteFile(*ref);
+}
+
 OSErr FSOpenIterator(const FSRef* container, FSIteratorFlags iteratorFlags, FSIterator* iterator) {
   if (container == nil) return paramErr;
   return FileCatalog::Instance().OpenIterator(*container, iteratorFlags, iterator);

@@ -1,6 +1,7 @@
-// FileWriteStream: a buffered write stream into a file, created or truncated
-// when opened. Close (or the last Release) flushes; a write or flush error puts
-// the stream into its error state.
+// FileWriteStream: a buffered write stream into a plain file, created or
+// truncated when opened; a path whose last component is a link, a folder or
+// a special file is refused. Close (or the last Release) flushes; a write or
+// flush error puts the stream into its error state.
 #pragma once
 
 #include <cstdio>
@@ -10,7 +11,8 @@
 
 class FileWriteStream : public StreamBase {
  public:
-  // Answers a new stream, or nil when the file cannot be created.
+  // Answers a new stream, or nil when the file cannot be created or is not a
+  // plain file.
   static FileWriteStream* Open(const std::string& path);
   int64 BytesRemaining() const override { return -1; }
   void Flush() override;

@@ -136,3 +136,28 @@ WideString::CharIterator& WideString::CharIterator::operator++() {
   if (fS && fPos < fS->size()) UnicodeConversion::DecodeUtf16(*fS, fPos);
   return *this;
 }
+
+namespace {
+
+UTF16TextChar LowerUnit(UTF16TextChar u) {
+  if (u >= 'A' && u <= 'Z') return UTF16TextChar(u + 0x20);
+  if (u < 0xC0) return u;
+  if (u <= 0xDE) return u == 0xD7 ? u : UTF16TextChar(u + 0x20);  // Latin-1, not the multiplication sign
+  if (u >= 0x100 && u <= 0x137) return UTF16TextChar(u | 1);     // Latin Extended-A pairs
+  if (u >= 0x139 && u <= 0x148) return (u & 1) ? UTF16TextChar(u + 1) : u;
+  if (u >= 0x14A && u <= 0x177) return UTF16TextChar(u | 1);
+  if (u == 0x178) return 0xFF;
+  if (u >= 0x179 && u <= 0x17E) return (u & 1) ? UTF16TextChar(u + 1) : u;
+  if (u >= 0x391 && u <= 0x3AB && u != 0x3A2) return UTF16TextChar(u + 0x20);  // Greek
+  if (u >= 0x400 && u <= 0x40F) return UTF16TextChar(u + 0x50);                // Cyrillic
+  if (u >= 0x410 && u <= 0x42F) return UTF16TextChar(u + 0x20);
+  return u;
+}
+
+}  // namespace
+
+WideString WideString::ToLower() const {
+  std::u16string units(fUnits);
+  for (char16_t& u : units) u = LowerUnit(u);
+  return WideString(units);
+}
