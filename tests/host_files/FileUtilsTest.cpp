@@ -15,6 +15,32 @@
 
 namespace {
 
+TEST(FileUtilsTest, NamePartsOfAPath) {
+  struct Case {
+    const char* path;
+    const char* name;
+    const char* base;
+    const char* extension;
+  };
+  const Case cases[] = {
+      {"/a/b/Plug.spln", "Plug.spln", "Plug", "spln"},
+      {"/a/b/two.dots.SPLN", "two.dots.SPLN", "two.dots", "SPLN"},
+      {"/a/b/.spln", ".spln", ".spln", ""},
+      {"/a/b/none", "none", "none", ""},
+      {"/a/b/trailing.", "trailing.", "trailing", ""},
+      {"/a/folder.d/", "folder.d", "folder", "d"},
+      {"/", "", "", ""},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const IDFile file(c.path);
+    EXPECT_EQ(FileUtils::GetFileName(file).GetUTF8String(), c.name);
+    EXPECT_EQ(FileUtils::GetBaseFileName(file).GetUTF8String(), c.base);
+    EXPECT_EQ(FileUtils::GetFileExtension(file).GetUTF8String(), c.extension);
+  }
+}
+
 TEST(FileUtilsTest, AppendPathJoinsAndNormalises) {
   struct Case {
     const char* folder;

@@ -289,3 +289,53 @@ TEST_F(FileManagerTest, PathsAndReferencesConvert) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileManagerTest, RenamingReplacesAPlainFileInOneStepAndNothingElse) {
+  FSRef temp;
+  ASSERT_EQ(Create(u".new.tmp", &temp), noErr);
+  ASSERT_TRUE(WriteFile(temp.path, "new"));
+  ASSERT_TRUE(WriteFile(fPath + "/target.spln", "old"));
+  const std::u16string target = u"target.spln";
+  FSRef renamed;
+  ASSERT_EQ(FSRenameUnicodeReplacing(&temp, UniCharCount(target.size()), target.data(), &renamed), noErr);
+  EXPECT_EQ(renamed.path, fPath + "/target.spln");
+  EXPECT_EQ(ReadFile(renamed.path), "new");
+  EXPECT_EQ(NamesOnDisk(fPath), std::vector<std::string>{"target.spln"});
+  // The old reference is stale now: its name is gone.
+  EXPECT_EQ(FSRenameUnicodeReplacing(&temp, UniCharCount(target.size()), target.data(), nullptr), fnfErr);
+
+  // A folder or a link of the new name is left alone; so is a bad name.
+  FSRef other;
+  ASSERT_EQ(Create(u"other", &other), noErr);
+  ASSERT_EQ(mkdir((fPath + "/dir.spln").c_str(), 0755), 0);
+  ASSERT_EQ(symlink((fTemp / "outside").c_str(), (fPath + "/link.spln").c_str()), 0);
+  for (const std::u16string& name : {std::u16string(u"dir.spln"), std::u16string(u"link.spln")})
+    EXPECT_EQ(FSRenameUnicodeReplacing(&other, UniCharCount(name.size()), name.data(), nullptr), notAFileErr);
+  const std::u16string escape = u"../escape";
+  EXPECT_EQ(FSRenameUnicodeReplacing(&other, UniCharCount(escape.size()), escape.data(), nullptr), bdNamErr);
+  EXPECT_FALSE(Exists(fTemp / "escape"));
+  EXPECT_FALSE(Exists(fTemp / "outside"));
+  EXPECT_TRUE(Exists(fPath + "/other"));
+}
+
+TEST_F(FileManagerTest, DeletesOnlyThePlainFileTheReferenceNames) {
+  FSRef file;
+  ASSERT_EQ(Create(u"gone.tmp", &file), noErr);
+  EXPECT_EQ(FSDeleteObject(&file), noErr);
+  EXPECT_TRUE(NamesOnDisk(fPath).empty());
+  EXPECT_EQ(FSDeleteObject(&file), fnfErr);
+
+  // Another file made under the same name later is not the one referred to.
+  FSRef first;
+  ASSERT_EQ(Create(u"again", &first), noErr);
+  ASSERT_EQ(rename((fPath + "/again").c_str(), (fPath + "/kept").c_str()), 0);
+  ASSERT_EQ(Create(u"again"), noErr);
+  EXPECT_EQ(FSDeleteObject(&first), fnfErr);
+  EXPECT_EQ(NamesOnDisk(fPath), (std::vector<std::string>{"again", "kept"}));
+  EXPECT_EQ(FSDeleteObject(&fFolder), notAFileErr);
+  EXPECT_EQ(FSDeleteObject(nullptr), paramErr);
+}
+
+}  // namespace

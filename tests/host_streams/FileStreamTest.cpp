@@ -72,4 +72,22 @@ TEST_F(FileStreamTest, MissingFileOrFolderGivesNil) {
   EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(dir + "/no/such/dir/x.bin")), nullptr);
 }
 
+TEST_F(FileStreamTest, WritingGoesOnlyIntoAPlainFileNeverThroughALink) {
+  const std::string target = dir + "/data.bin";
+  {
+    std::FILE* f = std::fopen(target.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("keep", f);
+    std::fclose(f);
+  }
+  const std::string link = dir + "/link.bin";
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(link)), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(dir)), nullptr);  // a folder
+  InterfacePtr<IPMStream> r(StreamUtil::CreateFileStreamRead(IDFile(target)));
+  ASSERT_NE(r.get(), nullptr);
+  EXPECT_EQ(r->BytesRemaining(), 4);  // not cut to nothing
+  std::remove(link.c_str());
+}
+
 }  // namespace

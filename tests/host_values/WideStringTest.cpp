@@ -124,6 +124,17 @@ TEST(WideStringTest, ReplaceCharAndCharIteration) {
   EXPECT_EQ(seen, std::u32string(U"q\U0001F600r"));
 }
 
+TEST(WideStringTest, ToLowerCoversTheCommonAlphabetsAndLeavesTheRest) {
+  // ASCII, Latin-1 (not the multiplication sign), Latin Extended-A, Greek,
+  // Cyrillic; digits, punctuation, small letters and other scripts stay.
+  const WideString w("AZaz09@[ \xC3\x80\xC3\x9E\xC3\x97\xC3\x9F \xC4\x80\xC4\xB9\xC5\xB8\xC5\xBD "
+                     "\xCE\x91\xCE\xA9 \xD0\x81\xD0\x90\xD0\xAF \xE4\xB8\xAD");
+  EXPECT_EQ(w.ToLower().GetUTF8String(),
+            "azaz09@[ \xC3\xA0\xC3\xBE\xC3\x97\xC3\x9F \xC4\x81\xC4\xBA\xC3\xBF\xC5\xBE "
+            "\xCE\xB1\xCF\x89 \xD1\x91\xD0\xB0\xD1\x8F \xE4\xB8\xAD");
+  EXPECT_EQ(w.GetUTF8String().substr(0, 4), "AZaz");  // the original is unchanged
+}
+
 }  // namespace
 
 // A failed expectation shows a WideString as quoted text with invisible and
