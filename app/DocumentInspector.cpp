@@ -16,6 +16,7 @@
 // The plug-in's record interface: only its layout is used here, through the
 // interface the loaded plug-in module puts on page items.
 #include "IZendrelData.h"
+#include "IZendrelScriptedPluginCollection.h"
 
 namespace {
 
@@ -48,6 +49,26 @@ void DocumentInspector::List(IDocument* doc, const std::string& title) {
   const UIDList top = LayoutUtils::TopLevelItems(db);
   for (int32 i = 0; i < top.Length(); ++i) ListItem(db, top[i], 1);
   fOut << fCount << (fCount == 1 ? " item" : " items") << "\n";
+  ListScriptedPlugins(doc, db);
+}
+
+void DocumentInspector::ListScriptedPlugins(IDocument* doc, IDataBase* db) {
+  InterfacePtr<IZendrelScriptedPluginCollection> collection(
+      doc, PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
+  if (!collection) return;
+  const UIDList& plugins = collection->GetScriptedPluginList();
+  int32 listed = 0;
+  for (int32 i = 0; i < plugins.Length(); ++i) {
+    const UID uid = plugins[i];
+    // A damaged document may list anything: only live scripting objects.
+    if (!db->IsValidUID(uid)) continue;
+    InterfacePtr<IScript> script(db, uid, IID_ISCRIPT);
+    if (!script) continue;
+    ++listed;
+    fOut << "  scripted plug-in " << uid.Get() << " tag " << ModelText::Quoted(script->GetTag().GetUTF8String()) << "\n";
+    ListScriptRecord(db, uid, "    ", true);
+  }
+  if (listed > 0) fOut << listed << (listed == 1 ? " scripted plug-in" : " scripted plug-ins") << "\n";
 }
 
 void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
@@ -78,7 +99,7 @@ void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
   }
 }
 
-void DocumentInspector::ListScriptRecord(IDataBase* db, UID item, const std::string& indent) {
+void DocumentInspector::ListScriptRecord(IDataBase* db, UID item, const std::string& indent, bool always) {
   InterfacePtr<IScript> script(db, item, IID_ISCRIPT);
   if (!script) return;
   InterfacePtr<IZendrelData> record(script.get(), PMIID(IZendrelData::kDefaultIID));
@@ -90,7 +111,7 @@ void DocumentInspector::ListScriptRecord(IDataBase* db, UID item, const std::str
   const DataStore& store = record->GetDataStore();
   // Every page item carries the interface; only one with content is worth
   // listing.
-  if (filter.empty() && js.empty() && tagExpression.empty() && component.empty() && store.empty()) return;
+  if (!always && filter.empty() && js.empty() && tagExpression.empty() && component.empty() && store.empty()) return;
   size_t lines = 0;
   const std::string first = FirstLine(js, &lines);
   fOut << indent << "script record\n";

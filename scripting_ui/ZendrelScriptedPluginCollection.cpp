@@ -89,6 +89,9 @@ void ZendrelScriptedPluginCollection::WillChange() {
   if (!fChanging) PreDirty(kInvalidImpl, kTrue);
 #endif
   fChanging = true;
+  // A changed collection is saved in the current layout, names included,
+  // whatever layout it was read from.
+  fVersion = kCollectionVersion;
 }
 
 void ZendrelScriptedPluginCollection::DidChange() {
@@ -124,22 +127,14 @@ UID ZendrelScriptedPluginCollection::AddScriptedPlugin(const IDFile& file) {
 
   int32 index = FindName(name);
   UID uid = index >= 0 ? fPlugins[index] : kInvalidUID;
-  if (index >= 0 && fPresent[index] != 1) {
-    WillChange();
-    fPresent[index] = 1;
-  }
-  if (index >= 0 && fDates[index] == date) {
-    DidChange();
-    return uid;
-  }
+  // The present flags are not saved: setting one is no change to mark.
+  if (index >= 0) fPresent[index] = 1;
+  if (index >= 0 && fDates[index] == date) return uid;
   // New or changed. A file that cannot be loaded leaves the document as it
   // is: a known plug-in keeps its object (and its old date, so the next
   // scan tries again).
   std::vector<uchar> bytes;
-  if (!ReadPluginFile(file, bytes)) {
-    DidChange();
-    return uid;
-  }
+  if (!ReadPluginFile(file, bytes)) return uid;
   if (index >= 0 && !IsResident(name)) {
     DeleteEntry(db, index);
     index = -1;

@@ -41,7 +41,7 @@ class ZENDREL_LOCAL ZendrelScriptedPluginCollection : public CPMUnknown<IZendrel
 
   // Entry i: the object's file name (lower-cased, without extension) and the
   // file's date as last loaded (diagnostics and inspection).
-  int32 Length() const { return fPlugins.Length(); }
+  int32 Length() const { return fNames.size(); }
   const WideString& GetName(int32 index) const { return fNames[index]; }
   uint32 GetDate(int32 index) const { return fDates[index]; }
 

@@ -18,13 +18,25 @@
 #                     line; after the runs each file's contents are appended
 #                     after a "--- show FILE ---" line ("missing" when the
 #                     run left no such file)
+#   NAME.plugins/     present: its files are copied into the plug-ins folder
+#                     (WORK/plugins, empty otherwise) before the first run, so
+#                     that documents load them as scripted plug-ins
 #
 # The work folder is emptied first so that every run starts from nothing,
-# and the workspace lives there so that runs never touch the user's data.
+# and the workspace and the plug-ins folder live there so that runs never
+# touch the user's data.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
+# Scenarios never see scripted plug-ins from the build folder, nor leave any
+# there.
+set(plugins ${WORK}/plugins)
+file(MAKE_DIRECTORY ${plugins})
+if(IS_DIRECTORY ${dir}/${name}.plugins)
+  file(GLOB fixtures ${dir}/${name}.plugins/*)
+  file(COPY ${fixtures} DESTINATION ${plugins})
+endif()
 get_filename_component(app_name ${APP} NAME)
 set(version "")
 if(app_name MATCHES "cs2")
@@ -35,7 +47,7 @@ endif()
 set(workspace ${WORK}/workspace.zzws)
 
 function(run_app label)
-  execute_process(COMMAND ${APP} ${ARGN} --workdir ${WORK} --workspace ${workspace}
+  execute_process(COMMAND ${APP} ${ARGN} --workdir ${WORK} --workspace ${workspace} --plugins-folder ${plugins}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   # Messages name scripts by the path they were given; the scenario folder is

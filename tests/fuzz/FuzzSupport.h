@@ -18,6 +18,7 @@
 #include "IPMStream.h"
 #include "IZendrelData.h"
 #include "IZendrelMenuData.h"
+#include "IZendrelScriptedPluginCollection.h"
 #include "IZendrelTempData.h"
 #include "IZendrelUtilities.h"
 #include "InterfacePtr.h"
@@ -37,6 +38,7 @@ constexpr PluginID kFuzzPluginID = 0x7F50;
 constexpr ClassID kRecordBoss = 0x7F5001;    // a plain script record
 constexpr ClassID kTempStoreBoss = 0x7F5002; // the snapshot form of the temporary store
 constexpr ClassID kMenuTableBoss = 0x7F5003; // the workspace's script menu table
+constexpr ClassID kPluginCollectionBoss = 0x7F5004;  // a scripted-plug-in collection outside any document
 
 inline const PlugInDefinition& FuzzPlugIn() {
   static const PlugInDefinition def = [] {
@@ -47,6 +49,8 @@ inline const PlugInDefinition& FuzzPlugIn() {
                                       {{IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}}});
     d.bosses.push_back(BossDefinition{kMenuTableBoss, "kMenuTableBoss", kInvalidClass,
                                       {{IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}}});
+    d.bosses.push_back(BossDefinition{kPluginCollectionBoss, "kPluginCollectionBoss", kInvalidClass,
+                                      {{IID_IZENDRELSCRIPTEDPLUGINCOLLECTION, kZendrelScriptedPluginCollectionImpl}}});
     return d;
   }();
   return def;

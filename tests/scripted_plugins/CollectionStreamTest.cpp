@@ -94,6 +94,8 @@ TEST_F(CollectionStreamTest, DocumentKeepsItsPluginsAcrossSaveAndOpen) {
   ASSERT_EQ(before.size(), 2u);
   fDoc = Reopen(fDoc);
   EXPECT_EQ(Names(fDoc), before);
+  // Finding the same files again is no change: the document opens unmodified.
+  EXPECT_FALSE(fDoc->GetDocumentDataBase()->IsModified());
   ZendrelScriptedPluginCollection* c = Collection(fDoc);
   ASSERT_TRUE(c);
   for (int32 i = 0; i < c->Length(); ++i) EXPECT_EQ(c->GetDate(i), c->GetName(i) == W("one") ? 1234u : 5678u);
