@@ -17,7 +17,7 @@
 #include "ZZHost.h"
 #include "ZendrelPlugIn.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
-#include "app_scripting/IdleTime.h"
+#include "IdleTime.h"
 #include "doccommands/DocCommands.h"
 #include "layout/LayoutCommands.h"
 

@@ -33,7 +33,7 @@
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
 #include "ZendrelScriptedPluginCollection.h"
-#include "app_scripting/IdleTime.h"
+#include "IdleTime.h"
 #include "doccommands/DocCommands.h"
 #include "scripting/JavaScriptManager.h"
 #include "scripting/ScriptBridge.h"

@@ -11,7 +11,7 @@
 #include "IApplication.h"
 #include "IMenuManager.h"
 #include "IWorkspace.h"
-#include "ScriptRunFixture.h"
+#include "../event_script_run/ScriptRunFixture.h"
 #include "ZendrelHelper.h"
 
 namespace {
