@@ -9,17 +9,17 @@
 #include <filesystem>
 #include <string>
 
-#include "IDocument.h"
+#include "IScript.h"
+#include "IScriptUtils.h"
 #include "IZendrelData.h"
 #include "IZendrelScriptedPluginCollection.h"
 #include "InterfacePtr.h"
-#include "LayoutIDs.h"
+#include "PMString.h"
+#include "ScriptData.h"
+#include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelPlugIn.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
-#include "IdleTime.h"
-#include "doccommands/DocCommands.h"
-#include "layout/LayoutCommands.h"
 
 namespace {
 
@@ -47,28 +47,38 @@ TEST(InspectScriptedPluginTest, ListsTheDocumentsScriptedPluginsWithTheirRecords
   UID pluginUID = kInvalidUID;
   {
     // An item's record saved as a plug-in, which the next document loads.
-    IDocument* first = nil;
-    ASSERT_EQ(DocCommands::New(&first, &error), kSuccess) << error;
-    UID item = kInvalidUID;
-    ASSERT_EQ(LayoutCommands::CreateItem(first->GetDocumentDataBase(), kRectangleBoss, {0, 0, 5, 5}, &item), kSuccess);
-    InterfacePtr<IZendrelData> record(first->GetDocumentDataBase(), item, IID_IZENDRELDATA);
-    ASSERT_TRUE(record);
-    record->SetEventFilter(WideString("docLoaded"));
-    record->SetJavaScript(WideString("$.writeln('loaded');\nvar n = 1;\n"));
-    record->SetDataStoreRecord(ScriptData(int32(1)), WideString("count"));
-    ASSERT_EQ(ZendrelScriptedPluginCollectionHelper::SaveToScriptedPlugin(PMString("Badge"), record.get(), 0), 0);
-    ASSERT_EQ(DocCommands::Close(first, &error), kSuccess) << error;
-    IdleTime::Pass(200);
+    ScriptData specifier;
+    ASSERT_EQ(ZZHost::RunScript("setup", "var d = app.documents.add(); d.rectangles.add([0, 0, 5, 5]).toSpecifier();",
+                                false, false, &specifier, &error),
+              kSuccess)
+        << error;
+    PMString text;
+    ASSERT_EQ(specifier.GetPMString(text), kSuccess);
+    InterfacePtr<IScriptUtils> utils(UtilsBoss::QueryUtils<IScriptUtils>());
+    {
+      // The item is let go before its document closes.
+      InterfacePtr<IScript> item(utils->QueryObjectFromSpecifier(text));
+      InterfacePtr<IZendrelData> record(item.get(), PMIID(IZendrelData::kDefaultIID));
+      ASSERT_TRUE(record);
+      record->SetEventFilter(WideString("docLoaded"));
+      record->SetJavaScript(WideString("$.writeln('loaded');\nvar n = 1;\n"));
+      record->SetDataStoreRecord(ScriptData(int32(1)), WideString("count"));
+      ASSERT_EQ(ZendrelScriptedPluginCollectionHelper::SaveToScriptedPlugin(PMString("Badge"), record.get(), 0), 0);
+    }
 
-    IDocument* doc = nil;
-    ASSERT_EQ(DocCommands::New(&doc, &error), kSuccess) << error;
-    IdleTime::Pass(200);
-    InterfacePtr<IZendrelScriptedPluginCollection> collection(doc, IID_IZENDRELSCRIPTEDPLUGINCOLLECTION);
+    ASSERT_EQ(ZZHost::RunScript("load",
+                                "d.close(); app.idle(200); var e = app.documents.add(); app.idle(200);"
+                                "e.save('" + dir + "/doc.zzdoc'); app.idle(200); e.toSpecifier();",
+                                false, false, &specifier, &error),
+              kSuccess)
+        << error;
+    ASSERT_EQ(specifier.GetPMString(text), kSuccess);
+    InterfacePtr<IScript> document(utils->QueryObjectFromSpecifier(text));
+    InterfacePtr<IZendrelScriptedPluginCollection> collection(
+        document.get(), PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
     ASSERT_TRUE(collection);
     ASSERT_EQ(collection->GetScriptedPluginList().Length(), 1);
     pluginUID = collection->GetScriptedPluginList()[0];
-    ASSERT_EQ(DocCommands::SaveAs(doc, IDFile(dir + "/doc.zzdoc"), &error), kSuccess) << error;
-    IdleTime::Pass(200);
   }
   ZZHost::Shutdown();
 
