@@ -11,6 +11,7 @@
 #include "IApplication.h"
 #include "IMenuManager.h"
 #include "ISelectionManager.h"
+#include "actions/ActionStateList.h"
 #include "IZendrelContextMenuData.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(LayoutContextMenuTest, EntriesBecomeActionsAndItemsFromTenOn) {
   EXPECT_TRUE(Open().empty());
   EXPECT_EQ(fEntries->GetLength(), 0);
   EXPECT_FALSE(fActions->IsValidAction(kZendrelFirstContextMenuActionID));
+}
+
+TEST_F(LayoutContextMenuTest, TheComponentDecidesOnlyItsTwoRanges) {
+  InterfacePtr<IActionComponent> component(fActions->QueryActionComponent(kZendrelAboutActionID));
+  ASSERT_TRUE(component);
+  const uint32 ids[] = {kZendrelFirstMenuActionID.Get() - 1, kZendrelLastMenuActionID.Get(),
+                        kZendrelFirstContextMenuActionID.Get(), kZendrelLastContextMenuActionID.Get(),
+                        kZendrelLastContextMenuActionID.Get() + 1, kZendrelAboutActionID.Get()};
+  const int16 expected[] = {0, 0, 1, 1, 0, 0};  // a script menu slot without a code stays disabled
+  std::vector<ActionID> actions;
+  for (uint32 id : ids) actions.push_back(ActionID(id));
+  ActionStateList states(actions);
+  for (int32 n = 0; n < states.Length(); ++n) states.SetNthActionState(n, 1);
+  IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
+  component->UpdateActionStates(context, &states, ActionPoint(), nil);
+  for (int32 n = 0; n < states.Length(); ++n)
+    EXPECT_EQ(states.GetNthActionState(n), expected[n]) << std::hex << ids[n];
+  // Nothing to run for IDs outside the ranges or entries that do not exist.
+  for (uint32 id : ids) component->DoAction(context, ActionID(id), ActionPoint(), nil);
+  EXPECT_EQ(fOutput, "");
 }
 
 TEST_F(LayoutContextMenuTest, TheRebuildCommandNeedsExactlyOneObject) {
