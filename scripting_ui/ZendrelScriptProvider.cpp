@@ -74,6 +74,9 @@ ErrorCode ZendrelScriptProvider::HandleEvent(ScriptID methodID, IScriptEventData
     case kZendrelDataStoreSetMethodScriptID:
       e = DataStoreSet(request, target);
       break;
+    case kZendrelSaveToScriptedPluginMethodScriptID:
+      e = SaveToScriptedPlugin(request, target);
+      break;
     case kZendrelSetProgressMethodScriptID:
       e = SetProgress(request, target);
       break;

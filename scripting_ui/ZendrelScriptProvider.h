@@ -83,6 +83,7 @@ class ZENDREL_LOCAL ZendrelScriptProvider : public CScriptProvider {
   ErrorCode LabeledPageItems(IScriptEventData* request, IScript* target);
   ErrorCode LaunchWith(IScriptEventData* request, IScript* target);
   ErrorCode RegisterMenuItem(IScriptEventData* request, IScript* target);
+  ErrorCode SaveToScriptedPlugin(IScriptEventData* request, IScript* target);
   ErrorCode SetProgress(IScriptEventData* request, IScript* target);
 
   using StringGetter = void (*)(const UIDList&, WideString&, int16&);

@@ -25,6 +25,7 @@
 #include "ZendrelID.h"
 #include "ZendrelNeighbours.h"
 #include "ZendrelScriptProvider.h"
+#include "ZendrelScriptedPluginCollectionHelper.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ ErrorCode ZendrelScriptProvider::LabeledPageItems(IScriptEventData* request, ISc
 }
 
 // ---------------------------------------------------------------------------
-// Launching and menus
+// Launching, menus, scripted plug-ins
 
 ErrorCode ZendrelScriptProvider::LaunchWith(IScriptEventData* request, IScript*) {
   WideString filePath;
@@ -355,4 +356,16 @@ ErrorCode ZendrelScriptProvider::RegisterMenuItem(IScriptEventData* request, ISc
   command->SetItemList(workspace);
   CmdUtils::ProcessCommand(command);
   return kSuccess;
+}
+
+ErrorCode ZendrelScriptProvider::SaveToScriptedPlugin(IScriptEventData* request, IScript* target) {
+  if (!ZendrelHelper::HasAccessibleZendrelData(ItemList(target))) return kSuccess;
+  WideString name;
+  int16 compress = 0;
+  ErrorCode e = GetWideString(name, kZendrelPluginNameParamScriptID, request, 1, WideString());
+  if (e == kSuccess) e = GetBoolean(compress, kZendrelCompressParamScriptID, request, 0, 0);
+  if (e != kSuccess) return e;
+  InterfacePtr<IZendrelData> record(target, IID_IZENDRELDATA);
+  if (!record) return kSuccess;
+  return ZendrelScriptedPluginCollectionHelper::SaveToScriptedPlugin(PMString(name), record.get(), compress);
 }
