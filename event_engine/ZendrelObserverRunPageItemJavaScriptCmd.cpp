@@ -19,13 +19,9 @@ ZENDREL_REGISTER_FACTORY(ZendrelObserverRunPageItemJavaScriptCmd, kZendrelObserv
                          kPlain);
 
 ZendrelObserverRunPageItemJavaScriptCmd::ZendrelObserverRunPageItemJavaScriptCmd(IPMUnknown* boss)
-    : Command(boss) {}
+    : ZendrelCommand(boss, kZendrelObserverRunPageItemJavaScriptCmdStringKey) {}
 
 ZendrelObserverRunPageItemJavaScriptCmd::~ZendrelObserverRunPageItemJavaScriptCmd() = default;
-
-PMString* ZendrelObserverRunPageItemJavaScriptCmd::CreateName() {
-  return new PMString(kZendrelObserverRunPageItemJavaScriptCmdStringKey);
-}
 
 void ZendrelObserverRunPageItemJavaScriptCmd::Do() {
   const UIDList* listed = GetItemList();

@@ -13,22 +13,14 @@
 // default.
 #pragma once
 
-#include "Command.h"
-#include "ZendrelLinkage.h"
+#include "ZendrelCommand.h"
 
-class ZENDREL_LOCAL ZendrelObserverRunPageItemJavaScriptCmd : public Command {
+class ZENDREL_LOCAL ZendrelObserverRunPageItemJavaScriptCmd : public ZendrelCommand {
  public:
   explicit ZendrelObserverRunPageItemJavaScriptCmd(IPMUnknown* boss);
 
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelObserverRunPageItemJavaScriptCmd() override;
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 };

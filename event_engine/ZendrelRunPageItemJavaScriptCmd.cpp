@@ -14,13 +14,10 @@
 
 ZENDREL_REGISTER_FACTORY(ZendrelRunPageItemJavaScriptCmd, kZendrelRunPageItemJavaScriptCmdImpl, kPlain);
 
-ZendrelRunPageItemJavaScriptCmd::ZendrelRunPageItemJavaScriptCmd(IPMUnknown* boss) : Command(boss) {}
+ZendrelRunPageItemJavaScriptCmd::ZendrelRunPageItemJavaScriptCmd(IPMUnknown* boss)
+    : ZendrelCommand(boss, kZendrelRunPageItemJavaScriptCmdStringKey) {}
 
 ZendrelRunPageItemJavaScriptCmd::~ZendrelRunPageItemJavaScriptCmd() = default;
-
-PMString* ZendrelRunPageItemJavaScriptCmd::CreateName() {
-  return new PMString(kZendrelRunPageItemJavaScriptCmdStringKey);
-}
 
 void ZendrelRunPageItemJavaScriptCmd::Do() {
   const UIDList* listed = GetItemList();

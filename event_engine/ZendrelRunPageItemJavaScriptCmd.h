@@ -14,22 +14,14 @@
 // commands, this one included.
 #pragma once
 
-#include "Command.h"
-#include "ZendrelLinkage.h"
+#include "ZendrelCommand.h"
 
-class ZENDREL_LOCAL ZendrelRunPageItemJavaScriptCmd : public Command {
+class ZENDREL_LOCAL ZendrelRunPageItemJavaScriptCmd : public ZendrelCommand {
  public:
   explicit ZendrelRunPageItemJavaScriptCmd(IPMUnknown* boss);
 
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelRunPageItemJavaScriptCmd() override;
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 };

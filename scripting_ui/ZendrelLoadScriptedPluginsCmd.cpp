@@ -15,15 +15,14 @@
 
 ZENDREL_REGISTER_FACTORY(ZendrelLoadScriptedPluginsCmd, kZendrelLoadScriptedPluginsCmdImpl, kPlain);
 
-ZendrelLoadScriptedPluginsCmd::ZendrelLoadScriptedPluginsCmd(IPMUnknown* boss) : Command(boss) {
+ZendrelLoadScriptedPluginsCmd::ZendrelLoadScriptedPluginsCmd(IPMUnknown* boss)
+    : ZendrelCommand(boss, kZendrelLoadScriptedPluginsCmdStringKey) {
   // The older host's auto-undo value is 1, the newer host's 0.
   static_assert(int32(ICommand::kAutoUndo) == (ZZ_HOST_CS3 ? 0 : 1));
   SetUndoability(ICommand::kAutoUndo);
 }
 
 ZendrelLoadScriptedPluginsCmd::~ZendrelLoadScriptedPluginsCmd() = default;
-
-PMString* ZendrelLoadScriptedPluginsCmd::CreateName() { return new PMString(kZendrelLoadScriptedPluginsCmdStringKey); }
 
 void ZendrelLoadScriptedPluginsCmd::Do() {
   const UIDList* items = GetItemList();

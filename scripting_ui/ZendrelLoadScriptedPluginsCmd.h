@@ -14,22 +14,14 @@
 // Redo and DoNotify do nothing.
 #pragma once
 
-#include "Command.h"
-#include "ZendrelLinkage.h"
+#include "ZendrelCommand.h"
 
-class ZENDREL_LOCAL ZendrelLoadScriptedPluginsCmd : public Command {
+class ZENDREL_LOCAL ZendrelLoadScriptedPluginsCmd : public ZendrelCommand {
  public:
   explicit ZendrelLoadScriptedPluginsCmd(IPMUnknown* boss);
 
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelLoadScriptedPluginsCmd() override;
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 };
