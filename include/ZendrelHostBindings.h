@@ -12,6 +12,7 @@
 #include "HostIDs.h"
 #include "ICommand.h"
 #include "IDynamicMenu.h"
+#include "IDialogController.h"
 #include "IResponder.h"
 #include "IErrorStringService.h"
 #include "IScriptProvider.h"
@@ -52,7 +53,7 @@ constexpr const char* kZendrelHostLayoutContextMenu = "RtMouseLayout";
 
 // Parent classes of the plug-in's own bosses (kInvalidClass: none).
 constexpr ClassID kZendrelHostCommandParentBoss = kInvalidClass;
-constexpr ClassID kZendrelHostDialogParentBoss = kInvalidClass;
+constexpr ClassID kZendrelHostDialogParentBoss = kDialogBoss;
 
 // ---------------------------------------------------------------------------
 // Host interfaces the plug-in's bosses serve.
@@ -70,7 +71,7 @@ constexpr PMIID kZendrelHostScriptProviderIID = PMIID(IScriptProvider::kDefaultI
 constexpr PMIID kZendrelHostErrorStringServiceIID = PMIID(IErrorStringService::kDefaultIID);
 constexpr PMIID kZendrelHostStartupShutdownServiceIID = IID_ISTARTUPSHUTDOWNSERVICE;
 constexpr PMIID kZendrelHostDynamicMenuIID = PMIID(IDynamicMenu::kDefaultIID);
-constexpr PMIID kZendrelHostDialogControllerIID = kInvalidInterfaceID;
+constexpr PMIID kZendrelHostDialogControllerIID = IID_IDIALOGCONTROLLER;
 constexpr PMIID kZendrelHostSelectionExtensionIID = IID_ISELECTIONEXTENSION;
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "ZendrelScriptingResources.h"
 #include "ZendrelServiceResources.h"
 #include "ZendrelStringResources.h"
+#include "ZendrelViewResources.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ ZendrelPlugInResources BuildResources() {
   def.scripting = ZendrelScriptingResources::ScriptDeclarations();
   def.actions = ZendrelMenuResources::Actions();
   def.dynamicMenus = ZendrelMenuResources::DynamicMenus();
+  def.views = ZendrelViewResources::Views();
   return r;
 }
 

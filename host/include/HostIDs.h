@@ -78,6 +78,8 @@ constexpr ClassID kWorkspaceBoss = 0x1A02;
 constexpr ClassID kDocumentListBoss = 0x1A03;
 constexpr ClassID kDocumentBoss = 0x1A04;
 constexpr ClassID kUtilsBoss = 0x1A05;
+// A dialog: the parent class of every dialog boss a view resource names.
+constexpr ClassID kDialogBoss = 0x1E41;
 
 // ---------------------------------------------------------------------------
 // Implementation IDs of the object-model area.

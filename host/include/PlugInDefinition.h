@@ -14,6 +14,7 @@
 
 #include "MenuDefinitions.h"
 #include "ScriptingDeclarations.h"
+#include "ViewDefinitions.h"
 #include "ZZTypes.h"
 
 class IPMUnknown;
@@ -94,6 +95,8 @@ struct PlugInDefinition {
   // (default: none).
   std::vector<ActionDefinition> actions{};
   std::vector<DynamicMenuDefinition> dynamicMenus{};
+  // Dialog layouts (default: none).
+  std::vector<ViewDefinition> views{};
 };
 
 // Factory helpers for an implementation class Impl constructed as Impl(IPMUnknown*).
