@@ -4,6 +4,16 @@
 #include <vector>
 
 #include "IActionStateList.h"
+#include "IApplication.h"
+#include "IControlView.h"
+#include "IDialog.h"
+#include "IDialogMgr.h"
+#include "IPanelControlData.h"
+#include "ITextControlData.h"
+#include "IWindow.h"
+#include "MLocaleSetting.h"
+#include "RsrcSpec.h"
+#include "StringUtils.h"
 #include "IActiveContext.h"
 #include "IDataBase.h"
 #include "IDocument.h"
@@ -28,6 +38,9 @@
 ZENDREL_REGISTER_FACTORY(ZendrelActionComponent, kZendrelActionComponentImpl, kPlain);
 
 namespace {
+
+// How deep the About dialog's panel is searched for its text widget.
+constexpr int32 kAboutWidgetSearchDepth = 9999;
 
 const WideString kMenuPrefix("menu");
 const WideString kSubjectPrefix("subject");
@@ -252,5 +265,32 @@ void ZendrelActionComponent::UpdateMenuListStates(IActiveContext* context, K2Vec
   }
 }
 
-// The host has no dialogs built from view resources yet: About opens nothing.
-void ZendrelActionComponent::DoAbout() const {}
+// Opens the About dialog with its title and text; it opens only when every
+// piece was found.
+void ZendrelActionComponent::DoAbout() const {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nil);
+  InterfacePtr<IDialogMgr> dialogs(application, IID_IDIALOGMANAGER);
+  if (!dialogs) return;
+  const RsrcSpec spec(MLocaleSetting::GetLocale(), kZendrelPluginID, kViewRsrcType, kZendrelAboutDialogRsrcID, kTrue);
+  InterfacePtr<IDialog> dialog(dialogs->CreateNewDialog(spec, IDialog::kMovableModal, kTrue, kTrue));
+  if (!dialog) return;
+
+  InterfacePtr<IWindow> window(dialog, IID_IWINDOW);
+  if (!window) return;
+  PMString title(kZendrelAboutDialogTitleKey);
+  title.Translate();
+  PMString product(kZendrelProductName);
+  product.SetTranslatable(kFalse);
+  StringUtils::ReplaceStringParameters(title, product, PMString(), PMString(), PMString(), PMString(), PMString(),
+                                       PMString());
+  window->SetTitle(title);
+
+  InterfacePtr<IPanelControlData> panel(dialog, IID_IPANELCONTROLDATA);
+  IControlView* widget = panel ? panel->FindWidget(kZendrelAboutTextWidgetID, kAboutWidgetSearchDepth) : nil;
+  InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
+  if (!text) return;
+  // The key itself: the text control translates what it shows.
+  text->SetString(PMString(kZendrelAboutBoxStringKey), kTrue, kTrue, kTrue);
+  dialog->Open();
+}

@@ -168,6 +168,8 @@ TEST_F(ContextMenuModelTest, StartUpCleanUpRemovesBothRangesMenusAndContextActio
   const uint32 lastScript = kZendrelLastMenuActionID.Get();
   const uint32 firstContext = kZendrelFirstContextMenuActionID.Get();
   const uint32 lastContext = kZendrelLastContextMenuActionID.Get();
+  // Start-up placed the About item already; the menus hold only this test's items.
+  menus->RemoveAllMenuItems(kZendrelAboutActionID);
   for (uint32 id : {about, lastScript, firstContext, lastContext, lastContext + 1}) {
     actions->AddAction(nil, ActionID(id), ".Item", "", 0, IActionManager::kAlwaysEnabled, kInvalidInterfaceID, 0);
     menus->AddMenuItem(ActionID(id), "Main:Left", 1.0);

@@ -84,14 +84,18 @@ class MenuRegistryTest : public ::testing::Test {
   ActionID Register(const std::string& code, const std::string& name, PMReal position = -1.0) {
     return fTable->RegisterMenuEvent(W(code), W(name), position);
   }
+  // The script menu items shown, and their positions; the plug-in's own
+  // About item, which start-up places, is not one of them.
   std::vector<std::string> Shown() const {
     std::vector<std::string> out;
-    for (const auto& item : fMenus->GetMenuItems()) out.push_back(item.shownPath);
+    for (const auto& item : fMenus->GetMenuItems())
+      if (item.action != kZendrelAboutActionID) out.push_back(item.shownPath);
     return out;
   }
   std::vector<PMReal> Positions() const {
     std::vector<PMReal> out;
-    for (const auto& item : fMenus->GetMenuItems()) out.push_back(item.position);
+    for (const auto& item : fMenus->GetMenuItems())
+      if (item.action != kZendrelAboutActionID) out.push_back(item.position);
     return out;
   }
   std::vector<uchar> Written() {

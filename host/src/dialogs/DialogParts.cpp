@@ -87,11 +87,17 @@ namespace {
 
 void ListWidget(const IPanelControlData& panel, IControlView* widget, int depth, std::string& out) {
   InterfacePtr<ITextControlData> text(widget, PMIID(ITextControlData::kDefaultIID));
-  const std::string value = text ? text->GetString().GetUTF8String() : std::string();
-  out.append(size_t(depth) * 2, ' ');
+  // A key shows as its translation, as a screen would show it.
+  PMString shown = text ? text->GetString() : PMString();
+  shown.Translate();
+  const std::string value = shown.GetUTF8String();
+  const std::string indent(size_t(depth) * 2, ' ');
   const std::string kind = widget->GetKind();
-  out += kind == "button" ? "[" + value + "]" : value;
-  out += "\n";
+  // Every line of a text of several lines keeps the widget's indent.
+  std::string lines = kind == "button" ? "[" + value + "]" : value;
+  for (size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at + 1 + indent.size()))
+    lines.insert(at + 1, indent);
+  out += indent + lines + "\n";
   for (int32 i = 0; i < panel.ChildCount(widget); ++i) ListWidget(panel, panel.GetChild(widget, i), depth + 1, out);
 }
 
