@@ -1,5 +1,6 @@
-// A new session: the menu items are gone until the codes are registered
-// again; a code keeps its slot and takes the name it is registered with now.
+// A new session: the script menu items are gone until the codes are
+// registered again (only the plug-in's About item stands); a code keeps its
+// slot and takes the name it is registered with now.
 $.writeln("items: " + app.menuItems().length);
 var doc = app.documents.add();
 var a = doc.rectangles.add([0, 0, 10, 10]);
