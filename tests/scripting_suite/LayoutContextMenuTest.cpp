@@ -42,9 +42,14 @@ class LayoutContextMenuTest : public scriptrun::ScriptRunFixture {
     SetRecord(uid, kZendrelSetContextMenuCmdBoss, [&](IZendrelData& d) { d.SetContextMenu(menu); });
     return uid;
   }
+  // The items of the layout context menu once it is built (the main menu's
+  // items, such as the About item start-up places, are not among them).
   std::vector<IMenuManager::MenuItem> Open() {
     fMenus->BuildMenu("RtMouseLayout");
-    return fMenus->GetMenuItems();
+    std::vector<IMenuManager::MenuItem> shown;
+    for (const IMenuManager::MenuItem& item : fMenus->GetMenuItems())
+      if (item.menuPath.GetUTF8String().rfind("RtMouseLayout", 0) == 0) shown.push_back(item);
+    return shown;
   }
 
   InterfacePtr<IActionManager> fActions;
