@@ -222,7 +222,10 @@ void ZendrelRepository::ItemScriptTagChanged(const UID& item, ItemChange change)
   switch (change) {
     case kItemAdded:
       AddItemToTag(item, newTag, known);
-      if (!known) fItemTags.emplace(item, newTag);
+      if (!known) {
+        fItemTags.emplace(item, newTag);
+        SetRegisteredBit(item, true);
+      }
       UpdateObserverTables(item, newTag, newTag, kItemAdded);
       break;
     case kItemChanged:
@@ -234,7 +237,10 @@ void ZendrelRepository::ItemScriptTagChanged(const UID& item, ItemChange change)
       break;
     case kItemDeleted:
       RemoveItemFromTag(item, oldTag);
-      if (known) fItemTags.erase(at);
+      if (known) {
+        fItemTags.erase(at);
+        SetRegisteredBit(item, false);
+      }
       UpdateObserverTables(item, oldTag, oldTag, kItemDeleted);
       break;
   }
@@ -290,6 +296,7 @@ void ZendrelRepository::ItemSubjectScriptTagExpressionChanged(const UID& item, I
 void ZendrelRepository::RebuildTables() {
   fTaggedItems.clear();
   fItemTags.clear();
+  fRegisteredBits.clear();
   fSubjectObservers.clear();
   fObserverSubjects.clear();
   fItemSubjectExpressions.clear();
@@ -400,7 +407,19 @@ bool16 ZendrelRepository::HasMatchEmptyScriptTagObserver(int32 eventID) const {
 }
 
 bool16 ZendrelRepository::IsItemRegistered(const UID& item) const {
-  return fItemTags.count(item) ? kTrue : kFalse;
+  const uint32 bit = item.Get();
+  if (bit >= kRegisteredBitLimit) return fItemTags.count(item) ? kTrue : kFalse;
+  return bit < fRegisteredBits.size() && fRegisteredBits[bit] ? kTrue : kFalse;
+}
+
+void ZendrelRepository::SetRegisteredBit(UID item, bool registered) {
+  const uint32 bit = item.Get();
+  if (bit >= kRegisteredBitLimit) return;
+  if (bit >= fRegisteredBits.size()) {
+    if (!registered) return;
+    fRegisteredBits.resize(std::max<size_t>(size_t(bit) + 1, fRegisteredBits.size() * 2), false);
+  }
+  fRegisteredBits[bit] = registered;
 }
 
 // ---------------------------------------------------------------------------

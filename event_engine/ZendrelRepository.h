@@ -14,6 +14,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "CPMUnknown.h"
 #include "IZendrelRepository.h"
@@ -71,8 +72,17 @@ class ZendrelRepository : public CPMUnknown<IZendrelRepository> {
 
   static bool Match(const IZendrelUtilities* utils, const WideString& patternList, const WideString& text);
 
+  // Registration is asked several times per scheduled event, so besides
+  // fItemTags (ordered: it gives the registered-item list its order) the
+  // registered items are kept as bits indexed by UID, which stay in cache
+  // where a walk down the map would not. UIDs at or above kRegisteredBitLimit
+  // (only a damaged document would carry them) are looked up in the map.
+  static constexpr uint32 kRegisteredBitLimit = 1u << 24;
+  void SetRegisteredBit(UID item, bool registered);
+
   TagTable fTaggedItems;
   UIDTextTable fItemTags;
+  std::vector<bool> fRegisteredBits;
   UIDTextTable fItemSubjectExpressions;
   TagTable fTagObservers;
   UIDList fUntaggedObservers;
