@@ -113,12 +113,15 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
                                    uint32 delayMs, int32 priority) {
   if (fSchedulerClosed || priority < 0) return;
   IDataBase* db = Database();
-  if (!IsLive(db, target)) return;
+  // The repository is asked once for every liveness check of this call.
+  InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
+  const ZendrelEventQueue::IsLive isLive = LivenessIn(db, repository.get());
+  if (!isLive(target)) return;
   InterfacePtr<IZendrelScriptHandler> handler = QueryHandler(db, target);
   if (!handler || !handler->EventIsAllowed(eventID)) return;
   // An item's own event names it twice: it is looked up once.
   const bool sameItem = source == target;
-  if (!sameItem && !IsLive(db, source)) return;
+  if (!sameItem && !isLive(source)) return;
 
   IZendrelEventIDCodeTranslator* translator = handler->GetTranslator();
   if (!translator) return;
@@ -269,12 +272,14 @@ void ZendrelMonitor::HandleEvent(InterfacePtr<IZendrelEventData> event) {
   IDataBase* db = Database();
   if (!db) return;
   const UID target = event->GetTargetUID();
-  if (!IsLive(db, target)) return;
+  InterfacePtr<IZendrelRepository> repository(this, IID_IZENDRELREPOSITORY);
+  const ZendrelEventQueue::IsLive isLive = LivenessIn(db, repository.get());
+  if (!isLive(target)) return;
   InterfacePtr<IZendrelScriptHandler> handler = QueryHandler(db, target);
   if (!handler) return;
   UIDList sources = event->GetSourceUIDList();
   for (int32 i = sources.size() - 1; i >= 0; --i)
-    if (!IsLive(db, sources[i])) sources.Remove(i);
+    if (sources[i] != target && !isLive(sources[i])) sources.Remove(i);  // the target was just checked
   if (sources.IsEmpty()) return;
   // Copies: the script may change or merge into the entry while it runs.
   const int32 eventID = event->GetEventID();
