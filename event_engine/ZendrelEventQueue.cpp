@@ -27,16 +27,18 @@ ZendrelEventQueue::ZendrelEventQueue() {
 ZendrelEventQueue::~ZendrelEventQueue() = default;
 
 size_t ZendrelEventQueue::MergeKeyHash::operator()(const MergeKey& k) const {
-  size_t h = std::hash<std::u16string>()(k.suffix);
-  h ^= (size_t(k.target) * 0x9E3779B97F4A7C15ull) + (h << 6) + (h >> 2);
-  h ^= (size_t(uint32(k.eventID)) * 0xC2B2AE3D27D4EB4Full) + (h << 6) + (h >> 2);
-  return h;
+  // The target enters unmixed: events are mostly scheduled in item order, and
+  // neighbouring targets in neighbouring buckets keep the table's walk in
+  // cache. The event ID and suffix only move the key off its target's place.
+  size_t h = k.suffix.empty() ? 0 : std::hash<std::u16string>()(k.suffix);
+  h += size_t(uint32(k.eventID)) * 0x9E3779B97F4A7C15ull;
+  return h + size_t(k.target);
 }
 
 size_t ZendrelEventQueue::SourceKeyHash::operator()(const SourceKey& k) const {
-  size_t h = std::hash<const void*>()(k.key);
-  h ^= (size_t(k.source) * 0x9E3779B97F4A7C15ull) + (h << 6) + (h >> 2);
-  return h;
+  // As for merge keys: the source unmixed, so that one key's sources named
+  // in item order sit in neighbouring buckets.
+  return (reinterpret_cast<uintptr_t>(k.key) >> 4) * 0x9E3779B97F4A7C15ull + size_t(k.source);
 }
 
 void ZendrelEventQueue::Changed() {
