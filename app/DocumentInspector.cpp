@@ -7,9 +7,9 @@
 #include "IHierarchy.h"
 #include "IItemGeometry.h"
 #include "IScript.h"
-#include "ItemBounds.h"
 #include "ITextContent.h"
 #include "InterfacePtr.h"
+#include "ItemBounds.h"
 #include "LayoutIDs.h"
 #include "LayoutUtils.h"
 #include "ModelText.h"
@@ -53,8 +53,7 @@ void DocumentInspector::List(IDocument* doc, const std::string& title) {
 }
 
 void DocumentInspector::ListScriptedPlugins(IDocument* doc, IDataBase* db) {
-  InterfacePtr<IZendrelScriptedPluginCollection> collection(
-      doc, PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
+  InterfacePtr<IZendrelScriptedPluginCollection> collection(doc, PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
   if (!collection) return;
   const UIDList& plugins = collection->GetScriptedPluginList();
   int32 listed = 0;
@@ -65,7 +64,8 @@ void DocumentInspector::ListScriptedPlugins(IDocument* doc, IDataBase* db) {
     InterfacePtr<IScript> script(db, uid, IID_ISCRIPT);
     if (!script) continue;
     ++listed;
-    fOut << "  scripted plug-in " << uid.Get() << " tag " << ModelText::Quoted(script->GetTag().GetUTF8String()) << "\n";
+    fOut << "  scripted plug-in " << uid.Get() << " tag " << ModelText::Quoted(script->GetTag().GetUTF8String())
+         << "\n";
     ListScriptRecord(db, uid, "    ", true);
   }
   if (listed > 0) fOut << listed << (listed == 1 ? " scripted plug-in" : " scripted plug-ins") << "\n";
@@ -84,8 +84,8 @@ void DocumentInspector::ListItem(IDataBase* db, UID item, int depth) {
     fOut << " label " << ModelText::Quoted(script->GetTag().GetUTF8String());
   if (InterfacePtr<IItemGeometry> geometry(db, item, PMIID(IItemGeometry::kDefaultIID)); geometry) {
     const ItemBounds b = geometry->GetBounds();
-    fOut << " bounds [" << ModelText::Number(b.top) << ", " << ModelText::Number(b.left) << ", " << ModelText::Number(b.bottom) << ", "
-         << ModelText::Number(b.right) << "]";
+    fOut << " bounds [" << ModelText::Number(b.top) << ", " << ModelText::Number(b.left) << ", "
+         << ModelText::Number(b.bottom) << ", " << ModelText::Number(b.right) << "]";
   }
   fOut << "\n";
   const std::string inner = indent + "  ";

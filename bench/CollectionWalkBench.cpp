@@ -14,17 +14,22 @@ namespace {
 
 // Seconds per item of a walk over a new document of `n` items.
 double WalkSecondsPerItem(int64_t n, std::string* error) {
-  *error = zzbench::Run("var d = app.documents.add();\n"
-                        "for (var i = 0; i < " + std::to_string(n) + "; i++) {\n"
-                        "  var r = d.rectangles.add([0, 0, 4, 4]);\n"
-                        "  r.label = 'item ' + i;\n"
-                        "}\n");
+  *error = zzbench::Run(
+      "var d = app.documents.add();\n"
+      "for (var i = 0; i < " +
+      std::to_string(n) +
+      "; i++) {\n"
+      "  var r = d.rectangles.add([0, 0, 4, 4]);\n"
+      "  r.label = 'item ' + i;\n"
+      "}\n");
   if (!error->empty()) return 0;
   const double s = zzbench::Seconds([&] {
-    *error = zzbench::Run("var d = app.activeDocument, seen = 0;\n"
-                          "for (var i = 0; i < d.pageItems.length; i++)\n"
-                          "  if (d.pageItems.item(i).label.length > 0) seen++;\n"
-                          "if (seen !== " + std::to_string(n) + ") throw new Error('walked ' + seen);\n");
+    *error = zzbench::Run(
+        "var d = app.activeDocument, seen = 0;\n"
+        "for (var i = 0; i < d.pageItems.length; i++)\n"
+        "  if (d.pageItems.item(i).label.length > 0) seen++;\n"
+        "if (seen !== " +
+        std::to_string(n) + ") throw new Error('walked ' + seen);\n");
   });
   if (error->empty()) *error = zzbench::Run("app.activeDocument.close();");
   return s / double(n);

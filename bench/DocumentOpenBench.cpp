@@ -35,7 +35,9 @@ std::string TempFile(const std::string& name) {
 std::string MakeDocument(int64_t n, bool records, const std::string& path) {
   return zzbench::Run(
       "var d = app.documents.add();\n"
-      "for (var i = 0; i < " + std::to_string(n) + "; i++) {\n"
+      "for (var i = 0; i < " +
+      std::to_string(n) +
+      "; i++) {\n"
       "  var x = (i % 100) * 5, y = Math.floor(i / 100) % 100 * 5;\n"
       "  var r = d.rectangles.add([y, x, y + 4, x + 4]);\n"
       "  r.label = 'item ' + i;\n" +
@@ -43,7 +45,9 @@ std::string MakeDocument(int64_t n, bool records, const std::string& path) {
                  "  r.javaScript = 'theItem.label = theItem.label;';\n"
                : "") +
       "}\n"
-      "d.save(new File('" + path + "'));\n"
+      "d.save(new File('" +
+      path +
+      "'));\n"
       "d.close();\n");
 }
 
@@ -70,9 +74,12 @@ std::string MakeDocumentsApart(int64_t n, const std::string& withRecords, const 
 double OpenSeconds(const std::string& path, int64_t n, std::string* error) {
   const double s = zzbench::Seconds([&] { *error = zzbench::Run("app.open(new File('" + path + "'));"); });
   if (!error->empty()) return -1;
-  *error = zzbench::Run("var d = app.activeDocument;\n"
-                        "if (d.rectangles.length !== " + std::to_string(n) + ") throw new Error('wrong count');\n"
-                        "d.close();\n");
+  *error = zzbench::Run(
+      "var d = app.activeDocument;\n"
+      "if (d.rectangles.length !== " +
+      std::to_string(n) +
+      ") throw new Error('wrong count');\n"
+      "d.close();\n");
   return error->empty() ? s : -1;
 }
 

@@ -24,8 +24,8 @@
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IScript.h"
-#include "ISession.h"
 #include "IServiceRegistry.h"
+#include "ISession.h"
 #include "IZendrelData.h"
 #include "IZendrelEventIDCodeTranslator.h"
 #include "IZendrelMonitor.h"
@@ -35,8 +35,8 @@
 #include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
-#include "ZendrelID.h"
 #include "ZendrelEventQueue.h"
+#include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
 #include "session/DocumentManager.h"
 
@@ -62,8 +62,9 @@ IZendrelEventIDCodeTranslator* QuerySessionTranslator() {
   InterfacePtr<IServiceRegistry> registry(session, PMIID(IServiceRegistry::kDefaultIID));
   if (!registry) return nil;
   InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByServiceID(kZendrelEventTranslatorService));
-  return provider ? static_cast<IZendrelEventIDCodeTranslator*>(provider->QueryInterface(IID_IZENDRELEVENTIDCODETRANSLATOR))
-                  : nil;
+  return provider
+             ? static_cast<IZendrelEventIDCodeTranslator*>(provider->QueryInterface(IID_IZENDRELEVENTIDCODETRANSLATOR))
+             : nil;
 }
 
 // Allows every event and counts the runs.
@@ -147,7 +148,8 @@ class BenchHost {
     fDef = PlugInDefinition{kBenchPluginID, "EventQueueBench", "1.0", {}, {}, {}, {}, {}, {}};
     fDef.factories.push_back(ZZMakeFactory<zztest::TestScript>(kBenchScriptImpl, "BenchScript"));
     fDef.factories.push_back(ZZMakeFactory<BenchHandler>(kBenchHandlerImpl, "BenchHandler"));
-    fDef.factories.push_back(ZZMakeFactory<zztest::InertSessionMonitor>(kBenchSessionMonitorImpl, "BenchSessionMonitor"));
+    fDef.factories.push_back(
+        ZZMakeFactory<zztest::InertSessionMonitor>(kBenchSessionMonitorImpl, "BenchSessionMonitor"));
     fDef.bosses.push_back(BossDefinition{kBenchItemBoss,
                                          "kBenchItemBoss",
                                          kInvalidClass,
@@ -194,7 +196,8 @@ void BM_ScheduleAndProcess(benchmark::State& state, bool observers) {
   int64_t runs = 0;
   for (auto _ : state) {
     const int64_t before = gRuns;
-    for (UID item : d->items) d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
+    for (UID item : d->items)
+      d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
     // A pass hands at most 10,000 entries to scripts; the rest waits.
     while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
     runs += gRuns - before;
@@ -213,7 +216,8 @@ void BM_MergingBurst(benchmark::State& state) {
   int64_t scheduled = 0;
   for (auto _ : state) {
     for (int round = 0; round < 10; ++round)
-      for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 0, kDefaultEventPriority);
+      for (UID item : d->items)
+        d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 0, kDefaultEventPriority);
     while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
     scheduled += int64_t(d->items.size()) * 10;
   }
@@ -234,7 +238,8 @@ void BM_IdlePassesOverWaitingQueue(benchmark::State& state) {
   int64_t passes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    for (UID item : d->items) d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 3000, kDefaultEventPriority);
+    for (UID item : d->items)
+      d->monitor->ScheduleEvent(item, item, kEventModified, WideString("-text"), 3000, kDefaultEventPriority);
     state.ResumeTiming();
     for (int32 i = 0; i < kIdlePasses; ++i) d->monitor->ProcessScheduledEvents(0);
     passes += kIdlePasses;
@@ -302,10 +307,15 @@ void Sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)
   for (int32 n : {1000, 10000, 100000}) {
     const int64_t repeat = 100000 / n;
     benchmark::RegisterBenchmark("BM_ScheduleAndProcess/plain", plain)->Arg(n)->Iterations(repeat)->Apply(Sizes);
-    benchmark::RegisterBenchmark("BM_ScheduleAndProcess/observers", observers)->Arg(n)->Iterations(repeat)->Apply(Sizes);
+    benchmark::RegisterBenchmark("BM_ScheduleAndProcess/observers", observers)
+        ->Arg(n)
+        ->Iterations(repeat)
+        ->Apply(Sizes);
     benchmark::RegisterBenchmark("BM_MergingBurst", BM_MergingBurst)->Arg(n)->Iterations(repeat)->Apply(Sizes);
     benchmark::RegisterBenchmark("BM_IdlePassesOverWaitingQueue", BM_IdlePassesOverWaitingQueue)
-        ->Arg(n)->Iterations(repeat)->Apply(Sizes);
+        ->Arg(n)
+        ->Iterations(repeat)
+        ->Apply(Sizes);
     benchmark::RegisterBenchmark("BM_QueueAlone", BM_QueueAlone)->Arg(n)->Iterations(repeat)->Apply(Sizes);
   }
   return true;

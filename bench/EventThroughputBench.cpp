@@ -19,15 +19,19 @@ namespace {
 // Makes document `name` of `n` rectangles, kept in the global array `name`;
 // with records, each item runs "zzRuns++;" on "modified".
 std::string MakeItems(const std::string& name, int64_t n, bool records) {
-  return zzbench::Run("var " + name + " = [];\n"
+  return zzbench::Run("var " + name +
+                      " = [];\n"
                       "var d = app.documents.add();\n"
-                      "for (var i = 0; i < " + std::to_string(n) + "; i++) {\n"
+                      "for (var i = 0; i < " +
+                      std::to_string(n) +
+                      "; i++) {\n"
                       "  var x = (i % 100) * 5, y = Math.floor(i / 100) % 100 * 5;\n"
                       "  var r = d.rectangles.add([y, x, y + 4, x + 4]);\n" +
                       (records ? "  r.eventFilter = 'modified';\n"
                                  "  r.javaScript = 'zzRuns++;';\n"
                                : "") +
-                      "  " + name + ".push(r);\n"
+                      "  " + name +
+                      ".push(r);\n"
                       "}\n"
                       "zzRuns = 0;\n"
                       "app.idle(100);\n");
@@ -36,13 +40,21 @@ std::string MakeItems(const std::string& name, int64_t n, bool records) {
 // One round over the items of `name`: move each, then idle until `expected`
 // scripts have run (at most a bounded number of idle calls).
 std::string Round(const std::string& name, int64_t expected) {
-  return zzbench::Run("zzRuns = 0;\n"
-                      "app.activeDocument = " + name + "[0].parent;\n"
-                      "for (var i = 0; i < " + name + ".length; i++) " + name + "[i].move(undefined, [1, 1]);\n"
-                      "for (var turns = 0; zzRuns < " + std::to_string(expected) + " && turns < 100000; turns++)\n"
-                      "  app.idle(10);\n"
-                      "app.idle(10);\n"
-                      "if (zzRuns !== " + std::to_string(expected) + ") throw new Error('ran ' + zzRuns);\n");
+  return zzbench::Run(
+      "zzRuns = 0;\n"
+      "app.activeDocument = " +
+      name +
+      "[0].parent;\n"
+      "for (var i = 0; i < " +
+      name + ".length; i++) " + name +
+      "[i].move(undefined, [1, 1]);\n"
+      "for (var turns = 0; zzRuns < " +
+      std::to_string(expected) +
+      " && turns < 100000; turns++)\n"
+      "  app.idle(10);\n"
+      "app.idle(10);\n"
+      "if (zzRuns !== " +
+      std::to_string(expected) + ") throw new Error('ran ' + zzRuns);\n");
 }
 
 void BM_MoveAndIdle(benchmark::State& state) {

@@ -60,8 +60,8 @@ struct HostFixture {
     // sits on a laid-out document like any user's item.
     JavaScriptManager* js = JavaScriptManager::Get();
     ScriptData made;
-    if (!js || js->RunText("setup", "app.documents.add().rectangles.add([0, 0, 100, 100]).toSpecifier();", false, false, &made,
-                           &error) != kSuccess) {
+    if (!js || js->RunText("setup", "app.documents.add().rectangles.add([0, 0, 100, 100]).toSpecifier();", false, false,
+                           &made, &error) != kSuccess) {
       if (error.empty()) error = "the host has no JavaScript engine";
       return;
     }

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "InterfacePtr.h"
+#include "UtilsBoss.h"
 #include "ZZHost.h"
 #include "ZendrelPlugIn.h"
 #include "ZendrelUtilities.h"
-#include "UtilsBoss.h"
-#include "InterfacePtr.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ InterfacePtr<IZendrelUtilities> StartHost() {
     std::string error;
     if (!ZZHost::Start(options, &error)) return InterfacePtr<IZendrelUtilities>();
   }
-  return InterfacePtr<IZendrelUtilities>(
-      UtilsBoss::QueryUtils<IZendrelUtilities>());
+  return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 void BM_WildCardStarsAgainstLongRun(benchmark::State& state) {

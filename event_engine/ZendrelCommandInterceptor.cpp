@@ -46,9 +46,14 @@ bool DocumentIsBusy(IZendrelSessionMonitor* session, const UIDRef& document, Bro
         monitor->BroadcastToFrontEvent(0);
         monitor->BroadcastCloseEvent();
         break;
-      case Broadcast::kSave: monitor->BroadcastSaveEvent(0); break;
-      case Broadcast::kSaveAs: monitor->BroadcastSaveEvent(1); break;
-      case Broadcast::kNone: break;
+      case Broadcast::kSave:
+        monitor->BroadcastSaveEvent(0);
+        break;
+      case Broadcast::kSaveAs:
+        monitor->BroadcastSaveEvent(1);
+        break;
+      case Broadcast::kNone:
+        break;
     }
     if (!inHandler) monitor->ProcessScheduledEvents(1);
   }
@@ -115,8 +120,9 @@ int16 ZendrelCommandInterceptor::HandleDocumentCommand(ICommand* cmd, Kind kind)
     file = InterfacePtr<ICommandFileData>(cmd, IID_ICOMMANDFILEDATA);
     if (!flag || !file) return 0;
   }
-  const Broadcast broadcast =
-      kind == Kind::kClose ? Broadcast::kClose : kind == Kind::kSave ? Broadcast::kSave : Broadcast::kSaveAs;
+  const Broadcast broadcast = kind == Kind::kClose  ? Broadcast::kClose
+                              : kind == Kind::kSave ? Broadcast::kSave
+                                                    : Broadcast::kSaveAs;
   // The list is copied: scripts run inside the loop.
   const UIDList documents = *items;
   int16 held = 0;
@@ -126,8 +132,12 @@ int16 ZendrelCommandInterceptor::HandleDocumentCommand(ICommand* cmd, Kind kind)
     held = 1;
     switch (kind) {
       // The session monitor keeps one pending close per document.
-      case Kind::kClose: session->PostponeCloseCommand(document, uiFlags->Get()); break;
-      case Kind::kSave: session->PostponeSaveCommand(document, uiFlags->Get()); break;
+      case Kind::kClose:
+        session->PostponeCloseCommand(document, uiFlags->Get());
+        break;
+      case Kind::kSave:
+        session->PostponeSaveCommand(document, uiFlags->Get());
+        break;
       case Kind::kSaveAs:
         session->PostponeSaveAsCommand(document, cmd->GetClass(), uiFlags->Get(), flag->Get(), file->GetFile());
         break;

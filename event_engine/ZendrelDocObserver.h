@@ -24,10 +24,15 @@ class ZENDREL_LOCAL ZendrelDocObserver : public CObserver {
   // The protocols with a handler of their own, in attach order.
   static constexpr PMIID kHandledProtocols[] = {
 #if !ZZ_HOST_CS3
-      // The older host (CS2) also has the generic item-change protocol first.
-      kZendrelHostGenericItemChangeProtocol,
+    // The older host (CS2) also has the generic item-change protocol first.
+    kZendrelHostGenericItemChangeProtocol,
 #endif
-      IID_IPAGEITEMCREATION, IID_IZENDRELDATA, IID_ISCRIPT, IID_ITEXT_DOCUMENT, IID_IHIERARCHY_DOCUMENT};
+    IID_IPAGEITEMCREATION,
+    IID_IZENDRELDATA,
+    IID_ISCRIPT,
+    IID_ITEXT_DOCUMENT,
+    IID_IHIERARCHY_DOCUMENT
+  };
   static constexpr int32 kObservedProtocolCount =
       int32(std::size(kHandledProtocols) + std::size(kZendrelHostItemChangeProtocols));
   // The protocols this observer handles, in the order the responder attaches

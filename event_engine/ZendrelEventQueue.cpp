@@ -20,9 +20,7 @@ void ZendrelEventQueue::SortUnique(std::vector<Ref>& refs) {
   refs.erase(std::unique(refs.begin(), refs.end()), refs.end());
 }
 
-ZendrelEventQueue::ZendrelEventQueue() {
-  fHeaps[kReadyDue].largestFirst = true;
-}
+ZendrelEventQueue::ZendrelEventQueue() { fHeaps[kReadyDue].largestFirst = true; }
 
 ZendrelEventQueue::~ZendrelEventQueue() = default;
 
@@ -261,8 +259,7 @@ ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const 
   return HandleOf(bySource->second.front());
 }
 
-int32 ZendrelEventQueue::Location(const UID& target, const UID& source, int32 eventID,
-                                  const WideString& suffix) const {
+int32 ZendrelEventQueue::Location(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const {
   const Entry* found = Find(RefOf(FindEqual(target, source, eventID, suffix)));
   if (!found) return -1;
   int32 before = 0;
@@ -469,8 +466,7 @@ void ZendrelEventQueue::ApplyWalk(bool outermost, const IsLive& isLive) {
     if (Entry* e = Find(ref)) CheckEntry(*e, isLive);
 }
 
-ZendrelEventQueue::Handle ZendrelEventQueue::NextToRun(bool force, uint64 now, bool outermost,
-                                                       const IsLive& isLive) {
+ZendrelEventQueue::Handle ZendrelEventQueue::NextToRun(bool force, uint64 now, bool outermost, const IsLive& isLive) {
   // What a walk over the queue would drop goes first; then the best
   // candidate is checked, and the next one taken while it is gone.
   ApplyWalk(outermost, isLive);

@@ -10,8 +10,8 @@
 #include "ICommandFileData.h"
 #include "ICommandSequence.h"
 #include "IDFile.h"
-#include "IDialogMgr.h"
 #include "IDataBase.h"
+#include "IDialogMgr.h"
 #include "ISession.h"
 #include "IZendrelData.h"
 #include "IZendrelEventData.h"
@@ -46,7 +46,6 @@ void RemoveIfThere(UIDList& list, UID item) {
   int32 at = list.Location(item);
   if (at >= 0) list.Remove(at);
 }
-
 
 // One trace line about an event for `target`: "<what> <target> <code> <rest>".
 void TraceEvent(const char* what, IDataBase* db, UID target, const WideString& code, const std::string& rest) {
@@ -100,9 +99,7 @@ int32 ZendrelMonitor::ScheduledEventLocation(const UID& target, const UID& sourc
   return fQueue.Location(target, source, eventID, suffix);
 }
 
-const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelMonitor::GetScheduledEvents() const {
-  return fQueue.Entries();
-}
+const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelMonitor::GetScheduledEvents() const { return fQueue.Entries(); }
 
 bool16 ZendrelMonitor::IsEventScheduled(const UID& target, const UID& source, int32 eventID,
                                         const WideString& suffix) const {
@@ -136,7 +133,8 @@ void ZendrelMonitor::ScheduleEvent(const UID& target, const UID& source, int32 e
   // The whole code, suffix included, has to be named by the filter.
   WideString argument;
   if (!utils->WildCardEventFilterMatch(targetRecord->GetEventFilter(), code, &argument, 0)) {
-    if (HostTrace::IsOn()) TraceEvent("refuse", db, target, code, FromSource(db, target, source) + ": not in its event filter");
+    if (HostTrace::IsOn())
+      TraceEvent("refuse", db, target, code, FromSource(db, target, source) + ": not in its event filter");
     return;
   }
 
@@ -527,17 +525,15 @@ void ZendrelMonitor::PopComponentID(const WideString*) {
   if (fComponentIDStack.size() > 0) fComponentIDStack.erase(fComponentIDStack.size() - 1);
 }
 
-void ZendrelMonitor::RegisterScriptEventHandler(const UID& target, const WideString& eventCode,
-                                                const UIDList& sources, const ScriptData& eventData) {
+void ZendrelMonitor::RegisterScriptEventHandler(const UID& target, const WideString& eventCode, const UIDList& sources,
+                                                const ScriptData& eventData) {
   fActiveScriptEventHandlers.push_back(ScriptEventHandlerRecord(target, PMString(eventCode), sources, eventData));
   InterfacePtr<IZendrelSessionMonitor> sessionMonitor = ZendrelNeighbours::QuerySessionMonitor();
   if (sessionMonitor) sessionMonitor->NotifyStartScriptHandler();
 }
 
-void ZendrelMonitor::UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&,
-                                                  const ScriptData&) {
+void ZendrelMonitor::UnregisterScriptEventHandler(const UID&, const WideString&, const UIDList&, const ScriptData&) {
   InterfacePtr<IZendrelSessionMonitor> sessionMonitor = ZendrelNeighbours::QuerySessionMonitor();
   if (sessionMonitor) sessionMonitor->NotifyEndScriptHandler();
-  if (fActiveScriptEventHandlers.size() > 0)
-    fActiveScriptEventHandlers.erase(fActiveScriptEventHandlers.size() - 1);
+  if (fActiveScriptEventHandlers.size() > 0) fActiveScriptEventHandlers.erase(fActiveScriptEventHandlers.size() - 1);
 }

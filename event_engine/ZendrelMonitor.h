@@ -53,8 +53,7 @@ class ZENDREL_LOCAL ZendrelMonitor : public CPMUnknown<IZendrelMonitor> {
   bool16 GetInsideCommand() const override { return fTransactionLevel > 0; }
   int32 GetTransactionLevel() const override { return fTransactionLevel; }
   void HandleEvent(InterfacePtr<IZendrelEventData> event) override;
-  bool16 IsEventScheduled(const UID& target, const UID& source, int32 eventID,
-                          const WideString& suffix) const override;
+  bool16 IsEventScheduled(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const override;
   bool16 IsIdle() const override;
   bool16 IsItemRegistered(const UID& item) const override;
   bool16 IsProcessingScheduledEvents() const override { return fProcessingDepth > 0; }

@@ -15,8 +15,7 @@
 #include "ZendrelHelper.h"
 #include "ZendrelID.h"
 
-ZENDREL_REGISTER_FACTORY(ZendrelObserverRunPageItemJavaScriptCmd, kZendrelObserverRunPageItemJavaScriptCmdImpl,
-                         kPlain);
+ZENDREL_REGISTER_FACTORY(ZendrelObserverRunPageItemJavaScriptCmd, kZendrelObserverRunPageItemJavaScriptCmdImpl, kPlain);
 
 ZendrelObserverRunPageItemJavaScriptCmd::ZendrelObserverRunPageItemJavaScriptCmd(IPMUnknown* boss)
     : ZendrelCommand(boss, kZendrelObserverRunPageItemJavaScriptCmdStringKey) {}

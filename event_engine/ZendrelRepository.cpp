@@ -77,8 +77,7 @@ ZendrelRepository::~ZendrelRepository() = default;
 
 IDataBase* ZendrelRepository::DataBase() const { return ::GetDataBase(this); }
 
-bool ZendrelRepository::Match(const IZendrelUtilities* utils, const WideString& patternList,
-                              const WideString& text) {
+bool ZendrelRepository::Match(const IZendrelUtilities* utils, const WideString& patternList, const WideString& text) {
   return utils && utils->WildCardListMatch(patternList, text);
 }
 
@@ -445,8 +444,7 @@ bool16 ZendrelRepository::GetMatchingItems(const WideString& tagPattern, int32 s
       callerPlace.spread = hierarchy->GetSpreadUID();
       callerPlace.layer = hierarchy->GetLayerUID();
       callerPlace.parent = hierarchy->GetParentUID();
-      if (callerPlace.spread != kInvalidUID)
-        callerSpread = InterfacePtr<ISpread>(db, callerPlace.spread, IID_ISPREAD);
+      if (callerPlace.spread != kInvalidUID) callerSpread = InterfacePtr<ISpread>(db, callerPlace.spread, IID_ISPREAD);
       callerPageOf = InterfacePtr<IPageOfObject>(hierarchy, PMIID(IPageOfObject::kDefaultIID));
     }
   }

@@ -72,7 +72,8 @@ void ZendrelResponder::WireDocument(const UIDRef& document, IZendrelMonitor* mon
   if (IDatabaseObserver* observer = QueryDataBaseObserver(document, holder))
     if (IDataBase* db = document.GetDataBase()) db->AddObserver(observer);
   StartIdleTask(document);
-  if (InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor()) session->NotifyOpenDoc(document);
+  if (InterfacePtr<IZendrelSessionMonitor> session = ZendrelNeighbours::QuerySessionMonitor())
+    session->NotifyOpenDoc(document);
 }
 
 void ZendrelResponder::UnwireDocument(const UIDRef& document, IZendrelMonitor* monitor) {
@@ -91,8 +92,7 @@ void ZendrelResponder::UnwireDocument(const UIDRef& document, IZendrelMonitor* m
   if (session) session->RemoveDocReferences(::GetUIDRef(monitor));
 }
 
-void ZendrelResponder::ManageDocumentSubjectToObserverConnection(const UIDRef& document, int16 attach,
-                                                                  PMIID protocol) {
+void ZendrelResponder::ManageDocumentSubjectToObserverConnection(const UIDRef& document, int16 attach, PMIID protocol) {
   InterfacePtr<ISubject> subject(document, IID_ISUBJECT);
   InterfacePtr<IObserver> observer(document, IID_IZENDRELDOCOBSERVER);
   if (!subject || !observer) return;

@@ -70,7 +70,8 @@ std::string ItemErrorText(const std::string& item, const std::string& engineErro
       line = line * 10 + (engineError[end++] - '0');
     if (end > colon + 1 && engineError.compare(end, 2, ": ") == 0) {
       const std::string message = engineError.substr(end + 2);
-      if (line > kWrapperPrologueLines) return item + ":" + std::to_string(line - kWrapperPrologueLines) + ": " + message;
+      if (line > kWrapperPrologueLines)
+        return item + ":" + std::to_string(line - kWrapperPrologueLines) + ": " + message;
       return item + ": " + message;
     }
     if (engineError.compare(colon, 2, ": ") == 0) return item + ": " + engineError.substr(colon + 2);
@@ -78,13 +79,11 @@ std::string ItemErrorText(const std::string& item, const std::string& engineErro
   return item + ": " + engineError;
 }
 
-
 // The record key of the one field a queued event carries as its data.
 constexpr ScriptID kQueuedEventNumberKey = ZZ_FOURCC("ZDNu");
 
 InterfacePtr<IZendrelUtilities> QueryZendrelUtilities() {
-  return InterfacePtr<IZendrelUtilities>(
-      UtilsBoss::QueryUtils<IZendrelUtilities>());
+  return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The session's JavaScript manager, or nil.
@@ -108,8 +107,7 @@ class ParsedFilters {
       if (p.translator == translator && p.filter == filter) return &p.enabled;
     return nil;
   }
-  void Keep(const IZendrelEventIDCodeTranslator* translator, const WideString& filter,
-            const K2Vector<bool8>& enabled) {
+  void Keep(const IZendrelEventIDCodeTranslator* translator, const WideString& filter, const K2Vector<bool8>& enabled) {
     if (fParsed.size() < kKept)
       fParsed.push_back(Parsed{translator, filter, enabled});
     else
@@ -273,13 +271,27 @@ WideString ZendrelScriptHandler::EscapeSpecifier(const WideString& specifier) {
   for (int32 i = 0; i < specifier.Length(); ++i) {
     const UTF16TextChar unit = specifier[i];
     switch (unit) {
-      case u'\\': escaped.Append("\\\\"); break;
-      case u'"': escaped.Append("\\\""); break;
-      case u'\r': escaped.Append("\\r"); break;
-      case u'\n': escaped.Append("\\n"); break;
-      case 0x2028: escaped.Append("\\u2028"); break;
-      case 0x2029: escaped.Append("\\u2029"); break;
-      default: escaped.Append(unit); break;
+      case u'\\':
+        escaped.Append("\\\\");
+        break;
+      case u'"':
+        escaped.Append("\\\"");
+        break;
+      case u'\r':
+        escaped.Append("\\r");
+        break;
+      case u'\n':
+        escaped.Append("\\n");
+        break;
+      case 0x2028:
+        escaped.Append("\\u2028");
+        break;
+      case 0x2029:
+        escaped.Append("\\u2029");
+        break;
+      default:
+        escaped.Append(unit);
+        break;
     }
   }
   return escaped;

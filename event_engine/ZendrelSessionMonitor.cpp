@@ -334,8 +334,8 @@ void ZendrelSessionMonitor::PostponeSaveCommand(const UIDRef& document, K2::UIFl
   fPostponedSaveCommands.push_back(record);
 }
 
-void ZendrelSessionMonitor::PostponeSaveAsCommand(const UIDRef& document, ClassID saveAsCommand,
-                                                  K2::UIFlags uiFlags, int16 flag, const IDFile& file) {
+void ZendrelSessionMonitor::PostponeSaveAsCommand(const UIDRef& document, ClassID saveAsCommand, K2::UIFlags uiFlags,
+                                                  int16 flag, const IDFile& file) {
   if (fBusyProcessingPostponed != 0) return;
   PostponedSaveCommand record;
   record.document = document;
@@ -363,7 +363,8 @@ void ZendrelSessionMonitor::ProcessPostponedCommands() {
   // and quit, and a waiting close holds back every quit.
   for (int32 i = 0; i < fPostponedSaveCommands.size(); ++i) {
     if (fPostponedSaveCommands[i].done != 0) continue;
-    InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedSaveCommands[i].document);
+    InterfacePtr<IZendrelMonitor> monitor =
+        ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedSaveCommands[i].document);
     if (monitor && monitor->IsIdle()) fPostponedSaveCommands[i].ReissueCommand();
   }
   EmptyWhenAllDone(fPostponedSaveCommands);
@@ -371,7 +372,8 @@ void ZendrelSessionMonitor::ProcessPostponedCommands() {
   if (fPostponedSaveCommands.empty()) {
     for (int32 i = 0; i < fPostponedCloseCommands.size(); ++i) {
       if (fPostponedCloseCommands[i].done != 0) continue;
-      InterfacePtr<IZendrelMonitor> monitor = ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedCloseCommands[i].document);
+      InterfacePtr<IZendrelMonitor> monitor =
+          ZendrelNeighbours::QueryOpenDocumentMonitor(fPostponedCloseCommands[i].document);
       if (monitor && monitor->IsIdle()) fPostponedCloseCommands[i].ReissueCommand();
     }
     EmptyWhenAllDone(fPostponedCloseCommands);

@@ -10,6 +10,6 @@ class IZendrelPublics : public IPMUnknown {
  public:
   enum { kDefaultIID = IID_IZENDRELPUBLICS.Get() };
 
-  virtual ScriptData ProcessOpcode(int32 opcode, const ScriptData& arg1, const ScriptData& arg2,
-                                   const ScriptData& arg3, const ScriptData& arg4) = 0;
+  virtual ScriptData ProcessOpcode(int32 opcode, const ScriptData& arg1, const ScriptData& arg2, const ScriptData& arg3,
+                                   const ScriptData& arg4) = 0;
 };

@@ -40,9 +40,9 @@ class ZENDREL_LOCAL ZendrelFactoryList {
 #define ZENDREL_FACTORY_CONCAT2(a, b) a##b
 #define ZENDREL_FACTORY_CONCAT(a, b) ZENDREL_FACTORY_CONCAT2(a, b)
 
-#define ZENDREL_REGISTER_FACTORY(ImplClass, kImplID, kind)                                      \
-  namespace {                                                                                  \
-  const ZendrelFactoryList::Registrar ZENDREL_FACTORY_CONCAT(gZendrelFactoryRegistrar, __LINE__)( \
+#define ZENDREL_REGISTER_FACTORY(ImplClass, kImplID, kind)                                           \
+  namespace {                                                                                        \
+  const ZendrelFactoryList::Registrar ZENDREL_FACTORY_CONCAT(gZendrelFactoryRegistrar, __LINE__)(    \
       ZZMakeFactory<ImplClass>(ImplementationID(kImplID), #ImplClass, ImplementationFactory::kind)); \
-  }                                                                                            \
+  }                                                                                                  \
   static_assert(true, "")

@@ -11,10 +11,10 @@
 
 #include "HostIDs.h"
 #include "ICommand.h"
-#include "IDynamicMenu.h"
 #include "IDialogController.h"
-#include "IResponder.h"
+#include "IDynamicMenu.h"
 #include "IErrorStringService.h"
+#include "IResponder.h"
 #include "IScriptProvider.h"
 #include "IServiceProvider.h"
 #include "IStartupShutdownService.h"
@@ -78,11 +78,11 @@ constexpr PMIID kZendrelHostSelectionExtensionIID = IID_ISELECTIONEXTENSION;
 // Host parameter interfaces of the plug-in's command bosses, with the host
 // implementations that serve them.
 
-constexpr PMIID kZendrelHostStringDataIID = IID_ISTRINGDATA;      // event code of the run commands
+constexpr PMIID kZendrelHostStringDataIID = IID_ISTRINGDATA;  // event code of the run commands
 constexpr ImplementationID kZendrelHostStringDataImpl = kStringDataImpl;
-constexpr PMIID kZendrelHostInt16DataIID = IID_IBOOLDATA;         // skip-access flag of the run command
+constexpr PMIID kZendrelHostInt16DataIID = IID_IBOOLDATA;  // skip-access flag of the run command
 constexpr ImplementationID kZendrelHostInt16DataImpl = kBoolDataImpl;
-constexpr PMIID kZendrelHostFileDataIID = IID_ICOMMANDFILEDATA;   // folder of the load-scripted-plug-ins command
+constexpr PMIID kZendrelHostFileDataIID = IID_ICOMMANDFILEDATA;  // folder of the load-scripted-plug-ins command
 constexpr ImplementationID kZendrelHostFileDataImpl = kCommandFileDataImpl;
 
 // ---------------------------------------------------------------------------
@@ -95,23 +95,43 @@ constexpr PMIID kZendrelHostGenericItemChangeProtocol = PMIID(0x2C51);
 constexpr ClassID kZendrelHostNewPageItemsMsg = 0x100E;
 // Protocols on which any change in the done state only reports the
 // command's items as modified, in the order the observer attaches them.
-constexpr PMIID kZendrelHostItemChangeProtocols[] = {
-    PMIID(0x1560B), PMIID(0x1560C), PMIID(0x15619), PMIID(0x1560D), IID_IGEOMETRY_DOCUMENT, PMIID(0x2C20),
-    PMIID(0x2C46),  PMIID(0x16FF),  PMIID(0x1401B), PMIID(0xBB32),  PMIID(0xBB33),          PMIID(0x3711),
-    IID_IITEMATTRIBUTE_DOCUMENT, PMIID(0x2D5), PMIID(0x2D6), PMIID(0x2D7), PMIID(0x2D8), PMIID(0x2D9), PMIID(0x2DB),
-    PMIID(0x6E22),  PMIID(0x6E23),  PMIID(0x6E29),  PMIID(0x1080F), PMIID(0x1450B), PMIID(0x1450C)};
+constexpr PMIID kZendrelHostItemChangeProtocols[] = {PMIID(0x1560B),
+                                                     PMIID(0x1560C),
+                                                     PMIID(0x15619),
+                                                     PMIID(0x1560D),
+                                                     IID_IGEOMETRY_DOCUMENT,
+                                                     PMIID(0x2C20),
+                                                     PMIID(0x2C46),
+                                                     PMIID(0x16FF),
+                                                     PMIID(0x1401B),
+                                                     PMIID(0xBB32),
+                                                     PMIID(0xBB33),
+                                                     PMIID(0x3711),
+                                                     IID_IITEMATTRIBUTE_DOCUMENT,
+                                                     PMIID(0x2D5),
+                                                     PMIID(0x2D6),
+                                                     PMIID(0x2D7),
+                                                     PMIID(0x2D8),
+                                                     PMIID(0x2D9),
+                                                     PMIID(0x2DB),
+                                                     PMIID(0x6E22),
+                                                     PMIID(0x6E23),
+                                                     PMIID(0x6E29),
+                                                     PMIID(0x1080F),
+                                                     PMIID(0x1450B),
+                                                     PMIID(0x1450C)};
 
 // ---------------------------------------------------------------------------
 // Host service IDs the plug-in's bosses provide.
 
 // Document signals the responder answers, in the order its provider lists them.
-constexpr ServiceID kZendrelHostAfterSaveSignal = 3601;      // 0xE11
-constexpr ServiceID kZendrelHostAfterSaveAsSignal = 3603;    // 0xE13
-constexpr ServiceID kZendrelHostAfterNewDocSignal = 3596;    // 0xE0C, the provider's own service ID
-constexpr ServiceID kZendrelHostAfterOpenDocSignal = 3599;   // 0xE0F
-constexpr ServiceID kZendrelHostBeforeCloseSignal = 3609;    // 0xE19
-constexpr ServiceID kZendrelHostBeforeRevertSignal = 3607;   // 0xE17
-constexpr ServiceID kZendrelHostAfterRevertSignal = 3608;    // 0xE18
+constexpr ServiceID kZendrelHostAfterSaveSignal = 3601;     // 0xE11
+constexpr ServiceID kZendrelHostAfterSaveAsSignal = 3603;   // 0xE13
+constexpr ServiceID kZendrelHostAfterNewDocSignal = 3596;   // 0xE0C, the provider's own service ID
+constexpr ServiceID kZendrelHostAfterOpenDocSignal = 3599;  // 0xE0F
+constexpr ServiceID kZendrelHostBeforeCloseSignal = 3609;   // 0xE19
+constexpr ServiceID kZendrelHostBeforeRevertSignal = 3607;  // 0xE17
+constexpr ServiceID kZendrelHostAfterRevertSignal = 3608;   // 0xE18
 constexpr ServiceID kZendrelHostPrintSetupService = 0xA01;
 constexpr ServiceID kZendrelHostErrorStringService = kInvalidService;
 constexpr ServiceID kZendrelHostStartupShutdownService = kStartupShutdownService;

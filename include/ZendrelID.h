@@ -27,129 +27,129 @@ constexpr const char* kZendrelProductName = "Zendrel Runtime";
 // and the input blocker) are host interfaces the plug-in registers under its
 // own numbers, so only their IDs are here.
 
-constexpr PMIID IID_IZENDRELDATA = PMIID(kZendrelPrefix + 0);                        // 0x90B50
-constexpr PMIID IID_IZENDRELSUITE = PMIID(kZendrelPrefix + 1);                       // 0x90B51
-constexpr PMIID IID_IZENDRELREPOSITORY = PMIID(kZendrelPrefix + 2);                  // 0x90B52
-constexpr PMIID IID_IZENDRELSCRIPTHANDLER = PMIID(kZendrelPrefix + 5);               // 0x90B55
-constexpr PMIID IID_IZENDRELDOCOBSERVER = PMIID(kZendrelPrefix + 6);                 // 0x90B56
-constexpr PMIID IID_IZENDRELEVENTIDCODETRANSLATOR = PMIID(kZendrelPrefix + 7);       // 0x90B57
-constexpr PMIID IID_IZENDRELUTILITIES = PMIID(kZendrelPrefix + 8);                   // 0x90B58
-constexpr PMIID IID_IZENDRELIDLETASK = PMIID(kZendrelPrefix + 9);                    // 0x90B59
-constexpr PMIID IID_IZENDRELMONITOR = PMIID(kZendrelPrefix + 10);                    // 0x90B5A
-constexpr PMIID IID_IZENDRELEVENTDATA = PMIID(kZendrelPrefix + 11);                  // 0x90B5B
-constexpr PMIID IID_IZENDRELSCRIPTEDPLUGINCOLLECTION = PMIID(kZendrelPrefix + 14);   // 0x90B5E
-constexpr PMIID IID_IZENDRELCONTEXTMENUDATA = PMIID(kZendrelPrefix + 15);            // 0x90B5F
-constexpr PMIID IID_IZENDRELDATABASEOBSERVER = PMIID(kZendrelPrefix + 16);           // 0x90B60
-constexpr PMIID IID_IZENDRELEXTENSION = PMIID(kZendrelPrefix + 17);                  // 0x90B61
-constexpr PMIID IID_IZENDRELCOMMANDINTERCEPTOR = PMIID(kZendrelPrefix + 18);         // 0x90B62
-constexpr PMIID IID_IZENDRELCOMMANDREISSUEDATA = PMIID(kZendrelPrefix + 19);         // 0x90B63
-constexpr PMIID IID_IZENDRELABOUTDIALOGHELPER = PMIID(kZendrelPrefix + 22);          // 0x90B66
-constexpr PMIID IID_IZENDRELSESSIONMONITOR = PMIID(kZendrelPrefix + 23);             // 0x90B67
-constexpr PMIID IID_IZENDRELMENUDATA = PMIID(kZendrelPrefix + 24);                   // 0x90B68
-constexpr PMIID IID_IZENDRELREGISTERMENUEVENTCMDDATA = PMIID(kZendrelPrefix + 25);   // 0x90B69
-constexpr PMIID IID_IZENDRELDOCLISTOBSERVER = PMIID(kZendrelPrefix + 26);            // 0x90B6A
-constexpr PMIID IID_IZENDRELEVENTHANDLER = PMIID(kZendrelPrefix + 27);               // 0x90B6B
+constexpr PMIID IID_IZENDRELDATA = PMIID(kZendrelPrefix + 0);                       // 0x90B50
+constexpr PMIID IID_IZENDRELSUITE = PMIID(kZendrelPrefix + 1);                      // 0x90B51
+constexpr PMIID IID_IZENDRELREPOSITORY = PMIID(kZendrelPrefix + 2);                 // 0x90B52
+constexpr PMIID IID_IZENDRELSCRIPTHANDLER = PMIID(kZendrelPrefix + 5);              // 0x90B55
+constexpr PMIID IID_IZENDRELDOCOBSERVER = PMIID(kZendrelPrefix + 6);                // 0x90B56
+constexpr PMIID IID_IZENDRELEVENTIDCODETRANSLATOR = PMIID(kZendrelPrefix + 7);      // 0x90B57
+constexpr PMIID IID_IZENDRELUTILITIES = PMIID(kZendrelPrefix + 8);                  // 0x90B58
+constexpr PMIID IID_IZENDRELIDLETASK = PMIID(kZendrelPrefix + 9);                   // 0x90B59
+constexpr PMIID IID_IZENDRELMONITOR = PMIID(kZendrelPrefix + 10);                   // 0x90B5A
+constexpr PMIID IID_IZENDRELEVENTDATA = PMIID(kZendrelPrefix + 11);                 // 0x90B5B
+constexpr PMIID IID_IZENDRELSCRIPTEDPLUGINCOLLECTION = PMIID(kZendrelPrefix + 14);  // 0x90B5E
+constexpr PMIID IID_IZENDRELCONTEXTMENUDATA = PMIID(kZendrelPrefix + 15);           // 0x90B5F
+constexpr PMIID IID_IZENDRELDATABASEOBSERVER = PMIID(kZendrelPrefix + 16);          // 0x90B60
+constexpr PMIID IID_IZENDRELEXTENSION = PMIID(kZendrelPrefix + 17);                 // 0x90B61
+constexpr PMIID IID_IZENDRELCOMMANDINTERCEPTOR = PMIID(kZendrelPrefix + 18);        // 0x90B62
+constexpr PMIID IID_IZENDRELCOMMANDREISSUEDATA = PMIID(kZendrelPrefix + 19);        // 0x90B63
+constexpr PMIID IID_IZENDRELABOUTDIALOGHELPER = PMIID(kZendrelPrefix + 22);         // 0x90B66
+constexpr PMIID IID_IZENDRELSESSIONMONITOR = PMIID(kZendrelPrefix + 23);            // 0x90B67
+constexpr PMIID IID_IZENDRELMENUDATA = PMIID(kZendrelPrefix + 24);                  // 0x90B68
+constexpr PMIID IID_IZENDRELREGISTERMENUEVENTCMDDATA = PMIID(kZendrelPrefix + 25);  // 0x90B69
+constexpr PMIID IID_IZENDRELDOCLISTOBSERVER = PMIID(kZendrelPrefix + 26);           // 0x90B6A
+constexpr PMIID IID_IZENDRELEVENTHANDLER = PMIID(kZendrelPrefix + 27);              // 0x90B6B
 // Carried by a companion plug-in, not by this one: the enciphered script text
 // calls it.
-constexpr PMIID IID_IZENDRELENCRYPTEDSCRIPTEXTENSION = PMIID(kZendrelPrefix + 28);   // 0x90B6C
-constexpr PMIID IID_IZENDRELPUBLICS = PMIID(kZendrelPrefix + 29);                    // 0x90B6D
-constexpr PMIID IID_IZENDRELEVENTPIPE = PMIID(kZendrelPrefix + 30);                  // 0x90B6E
-constexpr PMIID IID_IZENDRELEVENTPIPEMANAGER = PMIID(kZendrelPrefix + 31);           // 0x90B6F
-constexpr PMIID IID_IZENDRELTEMPDATA = PMIID(kZendrelPrefix + 32);                   // 0x90B70
+constexpr PMIID IID_IZENDRELENCRYPTEDSCRIPTEXTENSION = PMIID(kZendrelPrefix + 28);  // 0x90B6C
+constexpr PMIID IID_IZENDRELPUBLICS = PMIID(kZendrelPrefix + 29);                   // 0x90B6D
+constexpr PMIID IID_IZENDRELEVENTPIPE = PMIID(kZendrelPrefix + 30);                 // 0x90B6E
+constexpr PMIID IID_IZENDRELEVENTPIPEMANAGER = PMIID(kZendrelPrefix + 31);          // 0x90B6F
+constexpr PMIID IID_IZENDRELTEMPDATA = PMIID(kZendrelPrefix + 32);                  // 0x90B70
 
 // ---------------------------------------------------------------------------
 // Implementation IDs: the 60 implementations of the plug-in.
 
 // Implementations of the own interfaces.
-constexpr ImplementationID kZendrelDataPersistImpl = kZendrelPrefix + 1;               // 0x90B51
-constexpr ImplementationID kZendrelDataImpl = kZendrelPrefix + 2;                      // 0x90B52
-constexpr ImplementationID kZendrelSuiteASBImpl = kZendrelPrefix + 4;                  // 0x90B54
-constexpr ImplementationID kZendrelSuiteLayoutCSBImpl = kZendrelPrefix + 5;            // 0x90B55
-constexpr ImplementationID kZendrelSuiteLayoutSelectionExtImpl = kZendrelPrefix + 6;   // 0x90B56
-constexpr ImplementationID kZendrelRepositoryImpl = kZendrelPrefix + 9;                // 0x90B59
-constexpr ImplementationID kZendrelScriptHandlerImpl = kZendrelPrefix + 13;            // 0x90B5D
-constexpr ImplementationID kZendrelDocObserverImpl = kZendrelPrefix + 17;              // 0x90B61
-constexpr ImplementationID kZendrelEventIDCodeTranslatorImpl = kZendrelPrefix + 21;    // 0x90B65
-constexpr ImplementationID kZendrelUtilitiesImpl = kZendrelPrefix + 23;                // 0x90B67
-constexpr ImplementationID kZendrelIdleTaskImpl = kZendrelPrefix + 24;                 // 0x90B68
-constexpr ImplementationID kZendrelMonitorImpl = kZendrelPrefix + 25;                  // 0x90B69
-constexpr ImplementationID kZendrelEventDataImpl = kZendrelPrefix + 27;                // 0x90B6B
-constexpr ImplementationID kZendrelScriptedPluginCollectionImpl = kZendrelPrefix + 33; // 0x90B71
-constexpr ImplementationID kZendrelContextMenuDataImpl = kZendrelPrefix + 37;          // 0x90B75
-constexpr ImplementationID kZendrelDataBaseObserverImpl = kZendrelPrefix + 42;         // 0x90B7A
-constexpr ImplementationID kZendrelCommandInterceptorImpl = kZendrelPrefix + 43;       // 0x90B7B
-constexpr ImplementationID kZendrelCommandReIssueDataImpl = kZendrelPrefix + 44;       // 0x90B7C
-constexpr ImplementationID kZendrelAboutDialogHelperImpl = kZendrelPrefix + 51;        // 0x90B83
-constexpr ImplementationID kZendrelSessionMonitorImpl = kZendrelPrefix + 55;           // 0x90B87
-constexpr ImplementationID kZendrelMenuDataPersistImpl = kZendrelPrefix + 56;          // 0x90B88
-constexpr ImplementationID kZendrelRegisterMenuEventCmdDataImpl = kZendrelPrefix + 58; // 0x90B8A
-constexpr ImplementationID kZendrelDocListObserverImpl = kZendrelPrefix + 59;          // 0x90B8B
-constexpr ImplementationID kZendrelSessionIdleTaskImpl = kZendrelPrefix + 60;          // 0x90B8C
-constexpr ImplementationID kZendrelEventHandlerImpl = kZendrelPrefix + 63;             // 0x90B8F
-constexpr ImplementationID kZendrelScriptUtilitiesExtensionImpl = kZendrelPrefix + 64; // 0x90B90
-constexpr ImplementationID kZendrelPublicsImpl = kZendrelPrefix + 65;                  // 0x90B91
-constexpr ImplementationID kZendrelEventPipeManagerImpl = kZendrelPrefix + 66;         // 0x90B92
-constexpr ImplementationID kZendrelEventPipeImpl = kZendrelPrefix + 67;                // 0x90B93
-constexpr ImplementationID kZendrelTempDataImpl = kZendrelPrefix + 70;                 // 0x90B96
-constexpr ImplementationID kZendrelTempDataSnapshotImpl = kZendrelPrefix + 71;         // 0x90B97
+constexpr ImplementationID kZendrelDataPersistImpl = kZendrelPrefix + 1;                // 0x90B51
+constexpr ImplementationID kZendrelDataImpl = kZendrelPrefix + 2;                       // 0x90B52
+constexpr ImplementationID kZendrelSuiteASBImpl = kZendrelPrefix + 4;                   // 0x90B54
+constexpr ImplementationID kZendrelSuiteLayoutCSBImpl = kZendrelPrefix + 5;             // 0x90B55
+constexpr ImplementationID kZendrelSuiteLayoutSelectionExtImpl = kZendrelPrefix + 6;    // 0x90B56
+constexpr ImplementationID kZendrelRepositoryImpl = kZendrelPrefix + 9;                 // 0x90B59
+constexpr ImplementationID kZendrelScriptHandlerImpl = kZendrelPrefix + 13;             // 0x90B5D
+constexpr ImplementationID kZendrelDocObserverImpl = kZendrelPrefix + 17;               // 0x90B61
+constexpr ImplementationID kZendrelEventIDCodeTranslatorImpl = kZendrelPrefix + 21;     // 0x90B65
+constexpr ImplementationID kZendrelUtilitiesImpl = kZendrelPrefix + 23;                 // 0x90B67
+constexpr ImplementationID kZendrelIdleTaskImpl = kZendrelPrefix + 24;                  // 0x90B68
+constexpr ImplementationID kZendrelMonitorImpl = kZendrelPrefix + 25;                   // 0x90B69
+constexpr ImplementationID kZendrelEventDataImpl = kZendrelPrefix + 27;                 // 0x90B6B
+constexpr ImplementationID kZendrelScriptedPluginCollectionImpl = kZendrelPrefix + 33;  // 0x90B71
+constexpr ImplementationID kZendrelContextMenuDataImpl = kZendrelPrefix + 37;           // 0x90B75
+constexpr ImplementationID kZendrelDataBaseObserverImpl = kZendrelPrefix + 42;          // 0x90B7A
+constexpr ImplementationID kZendrelCommandInterceptorImpl = kZendrelPrefix + 43;        // 0x90B7B
+constexpr ImplementationID kZendrelCommandReIssueDataImpl = kZendrelPrefix + 44;        // 0x90B7C
+constexpr ImplementationID kZendrelAboutDialogHelperImpl = kZendrelPrefix + 51;         // 0x90B83
+constexpr ImplementationID kZendrelSessionMonitorImpl = kZendrelPrefix + 55;            // 0x90B87
+constexpr ImplementationID kZendrelMenuDataPersistImpl = kZendrelPrefix + 56;           // 0x90B88
+constexpr ImplementationID kZendrelRegisterMenuEventCmdDataImpl = kZendrelPrefix + 58;  // 0x90B8A
+constexpr ImplementationID kZendrelDocListObserverImpl = kZendrelPrefix + 59;           // 0x90B8B
+constexpr ImplementationID kZendrelSessionIdleTaskImpl = kZendrelPrefix + 60;           // 0x90B8C
+constexpr ImplementationID kZendrelEventHandlerImpl = kZendrelPrefix + 63;              // 0x90B8F
+constexpr ImplementationID kZendrelScriptUtilitiesExtensionImpl = kZendrelPrefix + 64;  // 0x90B90
+constexpr ImplementationID kZendrelPublicsImpl = kZendrelPrefix + 65;                   // 0x90B91
+constexpr ImplementationID kZendrelEventPipeManagerImpl = kZendrelPrefix + 66;          // 0x90B92
+constexpr ImplementationID kZendrelEventPipeImpl = kZendrelPrefix + 67;                 // 0x90B93
+constexpr ImplementationID kZendrelTempDataImpl = kZendrelPrefix + 70;                  // 0x90B96
+constexpr ImplementationID kZendrelTempDataSnapshotImpl = kZendrelPrefix + 71;          // 0x90B97
 
 // Implementations of host interfaces.
-constexpr ImplementationID kZendrelActionComponentImpl = kZendrelPrefix + 0;                     // 0x90B50
-constexpr ImplementationID kZendrelScriptProviderImpl = kZendrelPrefix + 7;                      // 0x90B57
-constexpr ImplementationID kZendrelErrorStringServiceImpl = kZendrelPrefix + 8;                  // 0x90B58
-constexpr ImplementationID kZendrelSetJavaScriptCmdImpl = kZendrelPrefix + 10;                   // 0x90B5A
-constexpr ImplementationID kZendrelSetSubjectScriptTagExpressionCmdImpl = kZendrelPrefix + 11;   // 0x90B5B
-constexpr ImplementationID kZendrelSetDisplayErrorDialogsCmdImpl = kZendrelPrefix + 14;          // 0x90B5E
-constexpr ImplementationID kZendrelSetUseDebuggerCmdImpl = kZendrelPrefix + 15;                  // 0x90B5F
-constexpr ImplementationID kZendrelSetDataStoreCmdImpl = kZendrelPrefix + 16;                    // 0x90B60
-constexpr ImplementationID kZendrelResponderServiceProviderImpl = kZendrelPrefix + 18;           // 0x90B62
-constexpr ImplementationID kZendrelResponderImpl = kZendrelPrefix + 19;                          // 0x90B63
-constexpr ImplementationID kZendrelEventTranslatorServiceImpl = kZendrelPrefix + 20;             // 0x90B64
-constexpr ImplementationID kZendrelSetEventFilterCmdImpl = kZendrelPrefix + 22;                  // 0x90B66
-constexpr ImplementationID kZendrelSetDataStoreRecordsCmdImpl = kZendrelPrefix + 28;             // 0x90B6C
-constexpr ImplementationID kZendrelSetComponentIDCmdImpl = kZendrelPrefix + 29;                  // 0x90B6D
-constexpr ImplementationID kZendrelScriptedPluginImpl = kZendrelPrefix + 34;                     // 0x90B72
-constexpr ImplementationID kZendrelLoadScriptedPluginsCmdImpl = kZendrelPrefix + 35;             // 0x90B73
-constexpr ImplementationID kZendrelContextMenuImpl = kZendrelPrefix + 36;                        // 0x90B74
-constexpr ImplementationID kZendrelContextMenuRebuildCmdImpl = kZendrelPrefix + 38;              // 0x90B76
-constexpr ImplementationID kZendrelSetContextMenuCmdImpl = kZendrelPrefix + 39;                  // 0x90B77
-constexpr ImplementationID kZendrelStartupShutdownImpl = kZendrelPrefix + 41;                    // 0x90B79
-constexpr ImplementationID kZendrelAboutDialogControllerImpl = kZendrelPrefix + 49;              // 0x90B81
-constexpr ImplementationID kZendrelRunPageItemJavaScriptCmdImpl = kZendrelPrefix + 53;           // 0x90B85
-constexpr ImplementationID kZendrelObserverRunPageItemJavaScriptCmdImpl = kZendrelPrefix + 54;   // 0x90B86
-constexpr ImplementationID kZendrelRegisterMenuEventCmdImpl = kZendrelPrefix + 57;               // 0x90B89
-constexpr ImplementationID kZendrelPrintSetupServiceProviderImpl = kZendrelPrefix + 61;          // 0x90B8D
-constexpr ImplementationID kZendrelPrintSetupProviderImpl = kZendrelPrefix + 62;                 // 0x90B8E
-constexpr ImplementationID kZendrelSetTempDataStoreCmdImpl = kZendrelPrefix + 68;                // 0x90B94
-constexpr ImplementationID kZendrelLoadZendrelMenuNameCmdImpl = kZendrelPrefix + 69;             // 0x90B95
-constexpr ImplementationID kZendrelSetTempDataStoreRecordsCmdImpl = kZendrelPrefix + 72;         // 0x90B98
+constexpr ImplementationID kZendrelActionComponentImpl = kZendrelPrefix + 0;                    // 0x90B50
+constexpr ImplementationID kZendrelScriptProviderImpl = kZendrelPrefix + 7;                     // 0x90B57
+constexpr ImplementationID kZendrelErrorStringServiceImpl = kZendrelPrefix + 8;                 // 0x90B58
+constexpr ImplementationID kZendrelSetJavaScriptCmdImpl = kZendrelPrefix + 10;                  // 0x90B5A
+constexpr ImplementationID kZendrelSetSubjectScriptTagExpressionCmdImpl = kZendrelPrefix + 11;  // 0x90B5B
+constexpr ImplementationID kZendrelSetDisplayErrorDialogsCmdImpl = kZendrelPrefix + 14;         // 0x90B5E
+constexpr ImplementationID kZendrelSetUseDebuggerCmdImpl = kZendrelPrefix + 15;                 // 0x90B5F
+constexpr ImplementationID kZendrelSetDataStoreCmdImpl = kZendrelPrefix + 16;                   // 0x90B60
+constexpr ImplementationID kZendrelResponderServiceProviderImpl = kZendrelPrefix + 18;          // 0x90B62
+constexpr ImplementationID kZendrelResponderImpl = kZendrelPrefix + 19;                         // 0x90B63
+constexpr ImplementationID kZendrelEventTranslatorServiceImpl = kZendrelPrefix + 20;            // 0x90B64
+constexpr ImplementationID kZendrelSetEventFilterCmdImpl = kZendrelPrefix + 22;                 // 0x90B66
+constexpr ImplementationID kZendrelSetDataStoreRecordsCmdImpl = kZendrelPrefix + 28;            // 0x90B6C
+constexpr ImplementationID kZendrelSetComponentIDCmdImpl = kZendrelPrefix + 29;                 // 0x90B6D
+constexpr ImplementationID kZendrelScriptedPluginImpl = kZendrelPrefix + 34;                    // 0x90B72
+constexpr ImplementationID kZendrelLoadScriptedPluginsCmdImpl = kZendrelPrefix + 35;            // 0x90B73
+constexpr ImplementationID kZendrelContextMenuImpl = kZendrelPrefix + 36;                       // 0x90B74
+constexpr ImplementationID kZendrelContextMenuRebuildCmdImpl = kZendrelPrefix + 38;             // 0x90B76
+constexpr ImplementationID kZendrelSetContextMenuCmdImpl = kZendrelPrefix + 39;                 // 0x90B77
+constexpr ImplementationID kZendrelStartupShutdownImpl = kZendrelPrefix + 41;                   // 0x90B79
+constexpr ImplementationID kZendrelAboutDialogControllerImpl = kZendrelPrefix + 49;             // 0x90B81
+constexpr ImplementationID kZendrelRunPageItemJavaScriptCmdImpl = kZendrelPrefix + 53;          // 0x90B85
+constexpr ImplementationID kZendrelObserverRunPageItemJavaScriptCmdImpl = kZendrelPrefix + 54;  // 0x90B86
+constexpr ImplementationID kZendrelRegisterMenuEventCmdImpl = kZendrelPrefix + 57;              // 0x90B89
+constexpr ImplementationID kZendrelPrintSetupServiceProviderImpl = kZendrelPrefix + 61;         // 0x90B8D
+constexpr ImplementationID kZendrelPrintSetupProviderImpl = kZendrelPrefix + 62;                // 0x90B8E
+constexpr ImplementationID kZendrelSetTempDataStoreCmdImpl = kZendrelPrefix + 68;               // 0x90B94
+constexpr ImplementationID kZendrelLoadZendrelMenuNameCmdImpl = kZendrelPrefix + 69;            // 0x90B95
+constexpr ImplementationID kZendrelSetTempDataStoreRecordsCmdImpl = kZendrelPrefix + 72;        // 0x90B98
 
 // ---------------------------------------------------------------------------
 // Boss class IDs.
 
 // Bosses created by class ID. A command's class ID is also the change ID its
 // notification carries.
-constexpr ClassID kZendrelSetJavaScriptCmdBoss = kZendrelPrefix + 5;                    // 0x90B55
-constexpr ClassID kZendrelSetSubjectScriptTagExpressionCmdBoss = kZendrelPrefix + 6;    // 0x90B56
-constexpr ClassID kZendrelSetDisplayErrorDialogsCmdBoss = kZendrelPrefix + 8;           // 0x90B58
-constexpr ClassID kZendrelSetUseDebuggerCmdBoss = kZendrelPrefix + 9;                   // 0x90B59
-constexpr ClassID kZendrelSetDataStoreCmdBoss = kZendrelPrefix + 10;                    // 0x90B5A
-constexpr ClassID kZendrelSetEventFilterCmdBoss = kZendrelPrefix + 13;                  // 0x90B5D
-constexpr ClassID kZendrelEventDataBoss = kZendrelPrefix + 15;                          // 0x90B5F
-constexpr ClassID kZendrelSetDataStoreRecordsCmdBoss = kZendrelPrefix + 16;             // 0x90B60
-constexpr ClassID kZendrelSetComponentIDCmdBoss = kZendrelPrefix + 17;                  // 0x90B61
-constexpr ClassID kZendrelScriptedPluginBoss = kZendrelPrefix + 19;                     // 0x90B63
-constexpr ClassID kZendrelLoadScriptedPluginsCmdBoss = kZendrelPrefix + 20;             // 0x90B64
-constexpr ClassID kZendrelContextMenuRebuildCmdBoss = kZendrelPrefix + 21;              // 0x90B65
-constexpr ClassID kZendrelSetContextMenuCmdBoss = kZendrelPrefix + 22;                  // 0x90B66
-constexpr ClassID kZendrelRunPageItemJavaScriptCmdBoss = kZendrelPrefix + 28;           // 0x90B6C
-constexpr ClassID kZendrelObserverRunPageItemJavaScriptCmdBoss = kZendrelPrefix + 29;   // 0x90B6D
-constexpr ClassID kZendrelRegisterMenuEventCmdBoss = kZendrelPrefix + 30;               // 0x90B6E
-constexpr ClassID kZendrelEventPipeBoss = kZendrelPrefix + 32;                          // 0x90B70
-constexpr ClassID kZendrelSetTempDataStoreCmdBoss = kZendrelPrefix + 33;                // 0x90B71
-constexpr ClassID kZendrelStandaloneScriptBoss = kZendrelPrefix + 34;                   // 0x90B72
-constexpr ClassID kZendrelLoadZendrelMenuNameCmdBoss = kZendrelPrefix + 35;             // 0x90B73
-constexpr ClassID kZendrelSetTempDataStoreRecordsCmdBoss = kZendrelPrefix + 36;         // 0x90B74
+constexpr ClassID kZendrelSetJavaScriptCmdBoss = kZendrelPrefix + 5;                   // 0x90B55
+constexpr ClassID kZendrelSetSubjectScriptTagExpressionCmdBoss = kZendrelPrefix + 6;   // 0x90B56
+constexpr ClassID kZendrelSetDisplayErrorDialogsCmdBoss = kZendrelPrefix + 8;          // 0x90B58
+constexpr ClassID kZendrelSetUseDebuggerCmdBoss = kZendrelPrefix + 9;                  // 0x90B59
+constexpr ClassID kZendrelSetDataStoreCmdBoss = kZendrelPrefix + 10;                   // 0x90B5A
+constexpr ClassID kZendrelSetEventFilterCmdBoss = kZendrelPrefix + 13;                 // 0x90B5D
+constexpr ClassID kZendrelEventDataBoss = kZendrelPrefix + 15;                         // 0x90B5F
+constexpr ClassID kZendrelSetDataStoreRecordsCmdBoss = kZendrelPrefix + 16;            // 0x90B60
+constexpr ClassID kZendrelSetComponentIDCmdBoss = kZendrelPrefix + 17;                 // 0x90B61
+constexpr ClassID kZendrelScriptedPluginBoss = kZendrelPrefix + 19;                    // 0x90B63
+constexpr ClassID kZendrelLoadScriptedPluginsCmdBoss = kZendrelPrefix + 20;            // 0x90B64
+constexpr ClassID kZendrelContextMenuRebuildCmdBoss = kZendrelPrefix + 21;             // 0x90B65
+constexpr ClassID kZendrelSetContextMenuCmdBoss = kZendrelPrefix + 22;                 // 0x90B66
+constexpr ClassID kZendrelRunPageItemJavaScriptCmdBoss = kZendrelPrefix + 28;          // 0x90B6C
+constexpr ClassID kZendrelObserverRunPageItemJavaScriptCmdBoss = kZendrelPrefix + 29;  // 0x90B6D
+constexpr ClassID kZendrelRegisterMenuEventCmdBoss = kZendrelPrefix + 30;              // 0x90B6E
+constexpr ClassID kZendrelEventPipeBoss = kZendrelPrefix + 32;                         // 0x90B70
+constexpr ClassID kZendrelSetTempDataStoreCmdBoss = kZendrelPrefix + 33;               // 0x90B71
+constexpr ClassID kZendrelStandaloneScriptBoss = kZendrelPrefix + 34;                  // 0x90B72
+constexpr ClassID kZendrelLoadZendrelMenuNameCmdBoss = kZendrelPrefix + 35;            // 0x90B73
+constexpr ClassID kZendrelSetTempDataStoreRecordsCmdBoss = kZendrelPrefix + 36;        // 0x90B74
 
 // Bosses the host finds through the resources and never creates by class ID.
 // Numbered after the last boss above so that they stay clear of it.
@@ -165,13 +165,13 @@ constexpr ClassID kZendrelAboutDialogBoss = kZendrelPrefix + 44;             // 
 // ---------------------------------------------------------------------------
 // Action IDs.
 
-constexpr ActionID kZendrelAboutActionID = kZendrelPrefix + 0;                 // 0x90B50
+constexpr ActionID kZendrelAboutActionID = kZendrelPrefix + 0;  // 0x90B50
 // The 51 script-menu slots: slot i has action kZendrelFirstMenuActionID + i.
-constexpr ActionID kZendrelFirstMenuActionID = kZendrelPrefix + 59;            // 0x90B8B
-constexpr ActionID kZendrelLastMenuActionID = kZendrelPrefix + 109;            // 0x90BBD
+constexpr ActionID kZendrelFirstMenuActionID = kZendrelPrefix + 59;  // 0x90B8B
+constexpr ActionID kZendrelLastMenuActionID = kZendrelPrefix + 109;  // 0x90BBD
 // The 50 layout context-menu entries.
-constexpr ActionID kZendrelFirstContextMenuActionID = kZendrelPrefix + 110;    // 0x90BBE
-constexpr ActionID kZendrelLastContextMenuActionID = kZendrelPrefix + 159;     // 0x90BEF
+constexpr ActionID kZendrelFirstContextMenuActionID = kZendrelPrefix + 110;  // 0x90BBE
+constexpr ActionID kZendrelLastContextMenuActionID = kZendrelPrefix + 159;   // 0x90BEF
 
 constexpr int32 kZendrelMenuActionCount =
     int32(kZendrelLastMenuActionID.Get() - kZendrelFirstMenuActionID.Get() + 1);  // 51
@@ -182,7 +182,7 @@ constexpr int32 kZendrelContextMenuActionCount =
 // Service IDs. The plug-in's own service; the others it provides are the
 // host's (document signals, print setup).
 
-constexpr ServiceID kZendrelEventTranslatorService = kZendrelPrefix + 0;   // 0x90B50
+constexpr ServiceID kZendrelEventTranslatorService = kZendrelPrefix + 0;  // 0x90B50
 
 // ---------------------------------------------------------------------------
 // Error codes a script property or method returns.
@@ -193,8 +193,8 @@ constexpr ErrorCode kZendrelMixedValuesErrorCode = ErrorCode(kZendrelPrefix + 1)
 // ---------------------------------------------------------------------------
 // Widgets and resources of the About dialog; the error string table.
 
-constexpr WidgetID kZendrelAboutTextWidgetID = kZendrelPrefix + 16;         // 0x90B60
-constexpr WidgetID kZendrelAboutGroupTitleWidgetID = kZendrelPrefix + 19;   // 0x90B63
+constexpr WidgetID kZendrelAboutTextWidgetID = kZendrelPrefix + 16;        // 0x90B60
+constexpr WidgetID kZendrelAboutGroupTitleWidgetID = kZendrelPrefix + 19;  // 0x90B63
 
 constexpr RsrcID kZendrelErrorStringTableRsrcID = 650;
 constexpr RsrcID kZendrelAboutDialogRsrcID = 20100;
@@ -277,7 +277,8 @@ constexpr const char* kZendrelSetDataStoreRecordsCmdStringKey = "0x90B50kZendrel
 constexpr const char* kZendrelSetComponentIDCmdStringKey = "0x90B50kZendrelSetComponentIDCmdStringKey";
 constexpr const char* kZendrelSetContextMenuCmdStringKey = "0x90B50kZendrelSetContextMenuCmdStringKey";
 constexpr const char* kZendrelSetTempDataStoreCmdStringKey = "0x90B50kZendrelSetTempDataStoreCmdStringKey";
-constexpr const char* kZendrelSetTempDataStoreRecordsCmdStringKey = "0x90B50kZendrelSetTempDataStoreRecordsCmdStringKey";
+constexpr const char* kZendrelSetTempDataStoreRecordsCmdStringKey =
+    "0x90B50kZendrelSetTempDataStoreRecordsCmdStringKey";
 constexpr const char* kZendrelRunPageItemJavaScriptCmdStringKey = "0x90B50kZendrelRunPageItemJavaScriptCmdStringKey";
 constexpr const char* kZendrelObserverRunPageItemJavaScriptCmdStringKey =
     "0x90B50kZendrelObserverRunPageItemJavaScriptCmdStringKey";

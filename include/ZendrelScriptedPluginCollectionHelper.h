@@ -1,10 +1,9 @@
 // ZendrelScriptedPluginCollectionHelper: static functions for the plug-in's
 // scripted-plug-in files. GetPluginsFolder finds the folder that holds the
 // plug-in's own file; the scripted-plug-in files and the menu name folder
-// live there. SaveToScriptedPlugin writes a record as such a file. No instances, no state: every function is re-entrant.
-// Declared here because the document monitor (event engine) finds the folder
-// through it when it loads a document's scripted plug-ins; the definition is
-// the scripted-plug-in code's (scripting_ui).
+// live there. SaveToScriptedPlugin writes a record as such a file. No instances, no state: every function is
+// re-entrant. Declared here because the document monitor (event engine) finds the folder through it when it loads a
+// document's scripted plug-ins; the definition is the scripted-plug-in code's (scripting_ui).
 #pragma once
 
 #include <cstddef>

@@ -29,13 +29,13 @@ class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
 
   // Reserved data-store keys. The record keeps them like any other key; the
   // parts of the plug-in that use them give them their meaning.
-  static constexpr const char* kGeneralDataKey = "";              // answers of direct runs, `dataStore`
-  static constexpr const char* kVersionKey = "$VERSION$";         // read through the helper as the plug-in version
-  static constexpr const char* kGroupEventsKey = "$GROUP_EVENTS$";  // boolean: group the item's events
-  static constexpr const char* kFilePathKey = "$FILEPATH$";       // a file the item watches
+  static constexpr const char* kGeneralDataKey = "";                 // answers of direct runs, `dataStore`
+  static constexpr const char* kVersionKey = "$VERSION$";            // read through the helper as the plug-in version
+  static constexpr const char* kGroupEventsKey = "$GROUP_EVENTS$";   // boolean: group the item's events
+  static constexpr const char* kFilePathKey = "$FILEPATH$";          // a file the item watches
   static constexpr const char* kLastModifiedKey = "$LASTMODIFIED$";  // its last seen modification time
-  static constexpr const char* kExternalKeyPrefix = "external";   // exempt from the component access rule
-                                                                  // (ZendrelHelper::IsExternalKey)
+  static constexpr const char* kExternalKeyPrefix = "external";      // exempt from the component access rule
+                                                                     // (ZendrelHelper::IsExternalKey)
 
   // The value every absent key reads as: empty, never changed.
   static const ScriptData fEmptyScriptData;
@@ -89,8 +89,7 @@ class ZENDREL_LOCAL CZendrelData : public CPMUnknown<IZendrelData> {
 
   // The two directions of ReadWriteStream.
   void ReadRecord(IPMStream* stream, const IZendrelUtilities* utils, int16 keepDataStore);
-  void WriteRecord(IPMStream* stream, const IZendrelUtilities* utils, int16 forceCurrentVersion,
-                   int16 compressScript);
+  void WriteRecord(IPMStream* stream, const IZendrelUtilities* utils, int16 forceCurrentVersion, int16 compressScript);
 
   WideString fComponentID;
   DataStore fDataStore;

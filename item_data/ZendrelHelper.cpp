@@ -2,10 +2,10 @@
 
 #include "CZendrelData.h"
 #include "CmdUtils.h"
+#include "HostIDs.h"
 #include "IActionManager.h"
 #include "IApplication.h"
 #include "IBoolData.h"
-#include "HostIDs.h"
 #include "ICommand.h"
 #include "IDataBase.h"
 #include "IMenuManager.h"
@@ -25,8 +25,8 @@
 #include "InterfacePtr.h"
 #include "K2Vector.h"
 #include "UtilsBoss.h"
-#include "ZendrelID.h"
 #include "ZendrelHostCalls.h"
+#include "ZendrelID.h"
 
 const WideString ZendrelHelper::fEmptyString;
 const ScriptData ZendrelHelper::fEmptyScriptData;
@@ -61,8 +61,7 @@ bool16 ZendrelHelper::AccessAllowed(const UIDRef& object) {
 namespace {
 
 InterfacePtr<IZendrelUtilities> QueryUtilities() {
-  return InterfacePtr<IZendrelUtilities>(
-      UtilsBoss::QueryUtils<IZendrelUtilities>());
+  return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The utilities' case-sensitive prefix test, with the same test on host
@@ -71,7 +70,7 @@ bool16 HasPrefix(const WideString& text, const WideString& prefix) {
   InterfacePtr<IZendrelUtilities> utilities = QueryUtilities();
   if (utilities) return utilities->IsStringEqual(text, prefix, 1, 1) ? kTrue : kFalse;
   return ZendrelHelper::WideToPMString(text).IsEqual(ZendrelHelper::WideToPMString(prefix), kTrue, kTrue) ? kTrue
-                                                                                                         : kFalse;
+                                                                                                          : kFalse;
 }
 
 }  // namespace
@@ -266,7 +265,7 @@ ErrorCode ZendrelHelper::ProcessZendrelSetContextMenuCmd(const UIDList& items, c
 }
 
 ErrorCode ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                            const ScriptData& value, int16 skipAccess) {
+                                                             const ScriptData& value, int16 skipAccess) {
   const bool filter = skipAccess == 0 && !IsExternalKey(key);
   return IssueItemCommand<IZendrelData>(kZendrelSetDataStoreRecordsCmdBoss, items, filter,
                                         [&](IZendrelData& p) { p.SetDataStoreRecord(value, key); });
@@ -283,19 +282,19 @@ ErrorCode ZendrelHelper::ProcessZendrelSetJavaScriptCmd(const UIDList& items, co
 }
 
 ErrorCode ZendrelHelper::ProcessZendrelSetEventFilterCmd(const UIDList& items, const WideString& filter,
-                                                        int16 skipAccess) {
+                                                         int16 skipAccess) {
   return IssueItemCommand<IZendrelData>(kZendrelSetEventFilterCmdBoss, items, skipAccess == 0,
                                         [&](IZendrelData& p) { p.SetEventFilter(filter); });
 }
 
 ErrorCode ZendrelHelper::ProcessZendrelSetSubjectScriptTagExpressionCmd(const UIDList& items,
-                                                                       const WideString& expression) {
+                                                                        const WideString& expression) {
   return IssueItemCommand<IZendrelData>(kZendrelSetSubjectScriptTagExpressionCmdBoss, items, true,
                                         [&](IZendrelData& p) { p.SetSubjectScriptTagExpression(expression); });
 }
 
 ErrorCode ZendrelHelper::ProcessZendrelSetTempDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                                const ScriptData& value, int16 skipAccess) {
+                                                                 const ScriptData& value, int16 skipAccess) {
   const bool filter = skipAccess == 0 && !IsExternalKey(key);
   return IssueItemCommand<IZendrelTempData>(kZendrelSetTempDataStoreRecordsCmdBoss, items, filter,
                                             [&](IZendrelTempData& p) { p.SetTempDataStoreRecord(value, key); });

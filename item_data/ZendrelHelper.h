@@ -58,8 +58,7 @@ class ZendrelHelper {
   // The version key answers the plug-in's version without looking at the
   // items; external keys are read whatever the access rule says (the
   // reserved keys are CZendrelData's).
-  static void GetZendrelDataStoreRecord(const UIDList& items, const WideString& key, ScriptData& value,
-                                        int16& mixed);
+  static void GetZendrelDataStoreRecord(const UIDList& items, const WideString& key, ScriptData& value, int16& mixed);
   static void GetZendrelDisplayErrorDialogs(const UIDList& items, int16& value, int16& mixed);
   static void GetZendrelEventFilter(const UIDList& items, WideString& value, int16& mixed);
   static void GetZendrelJavaScript(const UIDList& items, WideString& value, int16& mixed);
@@ -80,7 +79,7 @@ class ZendrelHelper {
   // The access filter is skipped for external keys, and
   // when skipAccess is set (the file watch's own bookkeeping records).
   static ErrorCode ProcessZendrelSetDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                      const ScriptData& value, int16 skipAccess = 0);
+                                                       const ScriptData& value, int16 skipAccess = 0);
   static ErrorCode ProcessZendrelSetDisplayErrorDialogsCmd(const UIDList& items, int16 display);
   static ErrorCode ProcessZendrelSetJavaScriptCmd(const UIDList& items, const WideString& javaScript);
   // skipAccess set: every listed item with a record is changed (loading of
@@ -90,7 +89,7 @@ class ZendrelHelper {
   // skipAccess set: every listed item with a record is changed (the print
   // hooks' reset of the answer record).
   static ErrorCode ProcessZendrelSetTempDataStoreRecordCmd(const UIDList& items, const WideString& key,
-                                                          const ScriptData& value, int16 skipAccess = 0);
+                                                           const ScriptData& value, int16 skipAccess = 0);
   static ErrorCode ProcessZendrelSetUseDebuggerCmd(const UIDList& items, int16 useDebugger);
 
   // Sets the host script label (the script tag) of the items that are

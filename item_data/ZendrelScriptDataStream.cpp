@@ -42,8 +42,7 @@ constexpr int16 kFirstEncipheredVersion = 7;
 bool Good(IPMStream* s) { return s->GetStreamState() == IPMStream::kStreamStateGood; }
 
 InterfacePtr<IZendrelUtilities> QueryUtilities() {
-  return InterfacePtr<IZendrelUtilities>(
-      UtilsBoss::QueryUtils<IZendrelUtilities>());
+  return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>());
 }
 
 // The scripting object that converts the owner's units, or nil.
@@ -122,21 +121,36 @@ class Writer {
       return;
     }
     switch (value.GetType()) {
-      case ScriptData::kBoolean: return WriteBoolean(value);
-      case ScriptData::kString: return WriteString(value);
-      case ScriptData::kInt16: return WriteInt16(value);
-      case ScriptData::kInt32: return WriteInt32(value);
-      case ScriptData::kInt64: return WriteInt64(value);
-      case ScriptData::kReal: return WriteReal(value);
-      case ScriptData::kObject: return WriteObject(value);
-      case ScriptData::kObjectList: return WriteObjectList(value);
-      case ScriptData::kList: return WriteList(value, level);
-      case ScriptData::kDate: return WriteDate(value);
-      case ScriptData::kFile: return WriteFile(value);
-      case ScriptData::kEnumeration: return WriteEnumeration(value);
-      case ScriptData::kUnit: return WriteUnit(value);
-      case ScriptData::kRecord: return WriteRecord(value, level);
-      case ScriptData::kNoPayload: return Tag(kTagNoPayload);
+      case ScriptData::kBoolean:
+        return WriteBoolean(value);
+      case ScriptData::kString:
+        return WriteString(value);
+      case ScriptData::kInt16:
+        return WriteInt16(value);
+      case ScriptData::kInt32:
+        return WriteInt32(value);
+      case ScriptData::kInt64:
+        return WriteInt64(value);
+      case ScriptData::kReal:
+        return WriteReal(value);
+      case ScriptData::kObject:
+        return WriteObject(value);
+      case ScriptData::kObjectList:
+        return WriteObjectList(value);
+      case ScriptData::kList:
+        return WriteList(value, level);
+      case ScriptData::kDate:
+        return WriteDate(value);
+      case ScriptData::kFile:
+        return WriteFile(value);
+      case ScriptData::kEnumeration:
+        return WriteEnumeration(value);
+      case ScriptData::kUnit:
+        return WriteUnit(value);
+      case ScriptData::kRecord:
+        return WriteRecord(value, level);
+      case ScriptData::kNoPayload:
+        return Tag(kTagNoPayload);
       default:
         if (value.GetType() > ScriptData::kNoPayload) return WriteHostTransfer(value);
         return Tag(kTagEmpty);
@@ -332,24 +346,55 @@ class Reader {
 
   Keep ReadPayload(uchar tag, ScriptData& result, int32 level) {
     switch (tag) {
-      case kTagEmpty: return kKeepIfWhole;
-      case kTagHostTransfer: result.ReadWrite(fStream); return kKeepIfWhole;
+      case kTagEmpty:
+        return kKeepIfWhole;
+      case kTagHostTransfer:
+        result.ReadWrite(fStream);
+        return kKeepIfWhole;
       case kTagTrue:
-      case kTagFalse: result = ScriptData(int16(tag == kTagTrue ? 1 : 0), kTrue); return kKeepIfWhole;
-      case kTagString: ReadString(result); return kKeepIfWhole;
-      case kTagInt16: ReadInt16(result); return kKeepIfWhole;
-      case kTagInt32: ReadInt32(result); return kKeepIfWhole;
-      case kTagInt64: result = ScriptData(int64(ReadHalves())); return kKeepIfWhole;
-      case kTagReal: ReadReal(result); return kKeepIfWhole;
-      case kTagObject: ReadObject(result); return kKeepIfWhole;
-      case kTagObjectList: ReadObjectList(result); return kKeepRead;
-      case kTagList: ReadList(result, level); return kKeepRead;
-      case kTagDate: result.SetDate(ReadHalves()); return kKeepIfWhole;
+      case kTagFalse:
+        result = ScriptData(int16(tag == kTagTrue ? 1 : 0), kTrue);
+        return kKeepIfWhole;
+      case kTagString:
+        ReadString(result);
+        return kKeepIfWhole;
+      case kTagInt16:
+        ReadInt16(result);
+        return kKeepIfWhole;
+      case kTagInt32:
+        ReadInt32(result);
+        return kKeepIfWhole;
+      case kTagInt64:
+        result = ScriptData(int64(ReadHalves()));
+        return kKeepIfWhole;
+      case kTagReal:
+        ReadReal(result);
+        return kKeepIfWhole;
+      case kTagObject:
+        ReadObject(result);
+        return kKeepIfWhole;
+      case kTagObjectList:
+        ReadObjectList(result);
+        return kKeepRead;
+      case kTagList:
+        ReadList(result, level);
+        return kKeepRead;
+      case kTagDate:
+        result.SetDate(ReadHalves());
+        return kKeepIfWhole;
       case kTagFile:
-      case kTagFilePath: ReadPath(tag, result); return kKeepIfWhole;
-      case kTagEnumeration: ReadEnumeration(result); return kKeepIfWhole;
-      case kTagUnit: ReadUnit(result); return kKeepIfWhole;
-      case kTagRecord: ReadRecord(result, level); return kKeepRead;
+      case kTagFilePath:
+        ReadPath(tag, result);
+        return kKeepIfWhole;
+      case kTagEnumeration:
+        ReadEnumeration(result);
+        return kKeepIfWhole;
+      case kTagUnit:
+        ReadUnit(result);
+        return kKeepIfWhole;
+      case kTagRecord:
+        ReadRecord(result, level);
+        return kKeepRead;
       default:
         // Tag 18 and unknown tags carry nothing and change nothing.
         return kKeepNothing;

@@ -4,8 +4,8 @@
 #include "KeyValuePair.h"
 #include "PMString.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelScriptDataStream.h"
 #include "ZendrelID.h"
+#include "ZendrelScriptDataStream.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelTempDataSnapshot, kZendrelTempDataSnapshotImpl, kSnapshot);
 

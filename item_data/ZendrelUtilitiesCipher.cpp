@@ -120,8 +120,8 @@ WideString ZendrelUtilities::EncryptString(const WideString& text, int16 base85)
       bytes[size_t(i) * 4 + 3] = uchar(w);
     }
     PMString encoded;
-    encoder->Encode(base85 ? IAsciiEncoder::kBase85Mode : IAsciiEncoder::kHexMode, bytes.data(),
-                    int32(bytes.size()), encoded);
+    encoder->Encode(base85 ? IAsciiEncoder::kBase85Mode : IAsciiEncoder::kHexMode, bytes.data(), int32(bytes.size()),
+                    encoded);
     WideString result(encoded);
     if (base85) {
       ReplaceChar(result, U'"', U'v');

@@ -14,16 +14,16 @@ constexpr UTF16TextChar kSpace = 0x20;
 
 // Where the compressor stands in the script.
 enum class Scan {
-  kLineStart,          // after a line end: blank units are skipped
-  kCode,               // in code
-  kQuoted,             // in a string literal
-  kQuotedEscape,       // after "\" in a string literal
-  kSlash,              // after a "/" in code: a comment, a division or a regular expression
-  kLineComment,        // in a "//" comment
-  kBlockComment,       // in a "/*" comment
-  kBlockCommentStar,   // after "*" in a block comment
-  kRegex,              // in a regular expression literal
-  kRegexEscape,        // after "\" in a regular expression literal
+  kLineStart,         // after a line end: blank units are skipped
+  kCode,              // in code
+  kQuoted,            // in a string literal
+  kQuotedEscape,      // after "\" in a string literal
+  kSlash,             // after a "/" in code: a comment, a division or a regular expression
+  kLineComment,       // in a "//" comment
+  kBlockComment,      // in a "/*" comment
+  kBlockCommentStar,  // after "*" in a block comment
+  kRegex,             // in a regular expression literal
+  kRegexEscape,       // after "\" in a regular expression literal
 };
 
 // One pass over the script's units; each unit is handled by the function of
@@ -43,16 +43,37 @@ class Compressor {
   // it moved to.
   bool Feed(UTF16TextChar u) {
     switch (fScan) {
-      case Scan::kLineStart: return LineStart(u);
-      case Scan::kCode: Code(u); break;
-      case Scan::kQuoted: Quoted(u); break;
-      case Scan::kQuotedEscape: Emit(u); fScan = Scan::kQuoted; break;
-      case Scan::kSlash: Slash(u); break;
-      case Scan::kLineComment: if (u == kCR || u == kLF) fScan = Scan::kLineStart; break;
-      case Scan::kBlockComment: if (u == u'*') fScan = Scan::kBlockCommentStar; break;
-      case Scan::kBlockCommentStar: BlockCommentStar(u); break;
-      case Scan::kRegex: Regex(u); break;
-      case Scan::kRegexEscape: Emit(u); fScan = Scan::kRegex; break;
+      case Scan::kLineStart:
+        return LineStart(u);
+      case Scan::kCode:
+        Code(u);
+        break;
+      case Scan::kQuoted:
+        Quoted(u);
+        break;
+      case Scan::kQuotedEscape:
+        Emit(u);
+        fScan = Scan::kQuoted;
+        break;
+      case Scan::kSlash:
+        Slash(u);
+        break;
+      case Scan::kLineComment:
+        if (u == kCR || u == kLF) fScan = Scan::kLineStart;
+        break;
+      case Scan::kBlockComment:
+        if (u == u'*') fScan = Scan::kBlockCommentStar;
+        break;
+      case Scan::kBlockCommentStar:
+        BlockCommentStar(u);
+        break;
+      case Scan::kRegex:
+        Regex(u);
+        break;
+      case Scan::kRegexEscape:
+        Emit(u);
+        fScan = Scan::kRegex;
+        break;
     }
     return true;
   }
@@ -96,8 +117,20 @@ class Compressor {
         else
           fAfterSemicolon = true;
         break;
-      case u')': case u'[': case u']': case u'{': case u'}': case u'+': case u'<':
-      case u'>': case u'-': case u'.': case u'=': case u'!': case u'|': case u'&':
+      case u')':
+      case u'[':
+      case u']':
+      case u'{':
+      case u'}':
+      case u'+':
+      case u'<':
+      case u'>':
+      case u'-':
+      case u'.':
+      case u'=':
+      case u'!':
+      case u'|':
+      case u'&':
         Operator(u);
         break;
       default:

@@ -55,136 +55,126 @@ std::vector<BossDefinition> ZendrelBossResources::BossDefinitions(Entries entrie
   Tables t(entries);
 
   // Item-data commands.
-  t.CommandBoss(kZendrelSetJavaScriptCmdBoss, "kZendrelSetJavaScriptCmdBoss",
-                               kZendrelSetJavaScriptCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetSubjectScriptTagExpressionCmdBoss,
-                               "kZendrelSetSubjectScriptTagExpressionCmdBoss",
-                               kZendrelSetSubjectScriptTagExpressionCmdImpl, {kRecordParameter});
+  t.CommandBoss(kZendrelSetJavaScriptCmdBoss, "kZendrelSetJavaScriptCmdBoss", kZendrelSetJavaScriptCmdImpl,
+                {kRecordParameter});
+  t.CommandBoss(kZendrelSetSubjectScriptTagExpressionCmdBoss, "kZendrelSetSubjectScriptTagExpressionCmdBoss",
+                kZendrelSetSubjectScriptTagExpressionCmdImpl, {kRecordParameter});
   t.CommandBoss(kZendrelSetDisplayErrorDialogsCmdBoss, "kZendrelSetDisplayErrorDialogsCmdBoss",
-                               kZendrelSetDisplayErrorDialogsCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetUseDebuggerCmdBoss, "kZendrelSetUseDebuggerCmdBoss",
-                               kZendrelSetUseDebuggerCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetDataStoreCmdBoss, "kZendrelSetDataStoreCmdBoss",
-                               kZendrelSetDataStoreCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetEventFilterCmdBoss, "kZendrelSetEventFilterCmdBoss",
-                               kZendrelSetEventFilterCmdImpl, {kRecordParameter});
+                kZendrelSetDisplayErrorDialogsCmdImpl, {kRecordParameter});
+  t.CommandBoss(kZendrelSetUseDebuggerCmdBoss, "kZendrelSetUseDebuggerCmdBoss", kZendrelSetUseDebuggerCmdImpl,
+                {kRecordParameter});
+  t.CommandBoss(kZendrelSetDataStoreCmdBoss, "kZendrelSetDataStoreCmdBoss", kZendrelSetDataStoreCmdImpl,
+                {kRecordParameter});
+  t.CommandBoss(kZendrelSetEventFilterCmdBoss, "kZendrelSetEventFilterCmdBoss", kZendrelSetEventFilterCmdImpl,
+                {kRecordParameter});
   t.CommandBoss(kZendrelSetDataStoreRecordsCmdBoss, "kZendrelSetDataStoreRecordsCmdBoss",
-                               kZendrelSetDataStoreRecordsCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetComponentIDCmdBoss, "kZendrelSetComponentIDCmdBoss",
-                               kZendrelSetComponentIDCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetContextMenuCmdBoss, "kZendrelSetContextMenuCmdBoss",
-                               kZendrelSetContextMenuCmdImpl, {kRecordParameter});
-  t.CommandBoss(kZendrelSetTempDataStoreCmdBoss, "kZendrelSetTempDataStoreCmdBoss",
-                               kZendrelSetTempDataStoreCmdImpl, {kTempStoreParameter});
+                kZendrelSetDataStoreRecordsCmdImpl, {kRecordParameter});
+  t.CommandBoss(kZendrelSetComponentIDCmdBoss, "kZendrelSetComponentIDCmdBoss", kZendrelSetComponentIDCmdImpl,
+                {kRecordParameter});
+  t.CommandBoss(kZendrelSetContextMenuCmdBoss, "kZendrelSetContextMenuCmdBoss", kZendrelSetContextMenuCmdImpl,
+                {kRecordParameter});
+  t.CommandBoss(kZendrelSetTempDataStoreCmdBoss, "kZendrelSetTempDataStoreCmdBoss", kZendrelSetTempDataStoreCmdImpl,
+                {kTempStoreParameter});
   t.CommandBoss(kZendrelSetTempDataStoreRecordsCmdBoss, "kZendrelSetTempDataStoreRecordsCmdBoss",
-                               kZendrelSetTempDataStoreRecordsCmdImpl, {kTempStoreParameter});
+                kZendrelSetTempDataStoreRecordsCmdImpl, {kTempStoreParameter});
 
   // Script run commands: the event code in string data, the skip-access flag
   // in 16-bit data.
-  t.CommandBoss(kZendrelRunPageItemJavaScriptCmdBoss, "kZendrelRunPageItemJavaScriptCmdBoss",
-                               kZendrelRunPageItemJavaScriptCmdImpl,
-                               {{kZendrelHostStringDataIID, kZendrelHostStringDataImpl},
-                                {kZendrelHostInt16DataIID, kZendrelHostInt16DataImpl}});
-  t.CommandBoss(kZendrelObserverRunPageItemJavaScriptCmdBoss,
-                               "kZendrelObserverRunPageItemJavaScriptCmdBoss",
-                               kZendrelObserverRunPageItemJavaScriptCmdImpl,
-                               {{kZendrelHostStringDataIID, kZendrelHostStringDataImpl}});
+  t.CommandBoss(
+      kZendrelRunPageItemJavaScriptCmdBoss, "kZendrelRunPageItemJavaScriptCmdBoss",
+      kZendrelRunPageItemJavaScriptCmdImpl,
+      {{kZendrelHostStringDataIID, kZendrelHostStringDataImpl}, {kZendrelHostInt16DataIID, kZendrelHostInt16DataImpl}});
+  t.CommandBoss(kZendrelObserverRunPageItemJavaScriptCmdBoss, "kZendrelObserverRunPageItemJavaScriptCmdBoss",
+                kZendrelObserverRunPageItemJavaScriptCmdImpl,
+                {{kZendrelHostStringDataIID, kZendrelHostStringDataImpl}});
 
   // Scripted plug-ins, script menu and context menu commands.
   t.CommandBoss(kZendrelLoadScriptedPluginsCmdBoss, "kZendrelLoadScriptedPluginsCmdBoss",
-                               kZendrelLoadScriptedPluginsCmdImpl,
-                               {{kZendrelHostFileDataIID, kZendrelHostFileDataImpl}});
-  t.CommandBoss(kZendrelRegisterMenuEventCmdBoss, "kZendrelRegisterMenuEventCmdBoss",
-                               kZendrelRegisterMenuEventCmdImpl,
-                               {{IID_IZENDRELREGISTERMENUEVENTCMDDATA, kZendrelRegisterMenuEventCmdDataImpl}});
+                kZendrelLoadScriptedPluginsCmdImpl, {{kZendrelHostFileDataIID, kZendrelHostFileDataImpl}});
+  t.CommandBoss(kZendrelRegisterMenuEventCmdBoss, "kZendrelRegisterMenuEventCmdBoss", kZendrelRegisterMenuEventCmdImpl,
+                {{IID_IZENDRELREGISTERMENUEVENTCMDDATA, kZendrelRegisterMenuEventCmdDataImpl}});
   t.CommandBoss(kZendrelLoadZendrelMenuNameCmdBoss, "kZendrelLoadZendrelMenuNameCmdBoss",
-                               kZendrelLoadZendrelMenuNameCmdImpl);
+                kZendrelLoadZendrelMenuNameCmdImpl);
   t.CommandBoss(kZendrelContextMenuRebuildCmdBoss, "kZendrelContextMenuRebuildCmdBoss",
-                               kZendrelContextMenuRebuildCmdImpl);
+                kZendrelContextMenuRebuildCmdImpl);
 
   // Objects created by class ID.
   t.Boss(kZendrelEventDataBoss, "kZendrelEventDataBoss", kInvalidClass,
-                        {{IID_IZENDRELEVENTDATA, kZendrelEventDataImpl}});
+         {{IID_IZENDRELEVENTDATA, kZendrelEventDataImpl}});
   t.Boss(kZendrelScriptedPluginBoss, "kZendrelScriptedPluginBoss", kInvalidClass,
-                        {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-                         {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl},
-                         {kZendrelHostScriptIID, kZendrelScriptedPluginImpl}});
+         {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+          {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl},
+          {kZendrelHostScriptIID, kZendrelScriptedPluginImpl}});
   t.Boss(kZendrelStandaloneScriptBoss, "kZendrelStandaloneScriptBoss", kInvalidClass,
-                        {{IID_IZENDRELDATA, kZendrelDataImpl},
-                         {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl}});
+         {{IID_IZENDRELDATA, kZendrelDataImpl}, {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl}});
   t.Boss(kZendrelEventPipeBoss, "kZendrelEventPipeBoss", kInvalidClass,
-                        {{IID_IZENDRELEVENTPIPE, kZendrelEventPipeImpl}});
+         {{IID_IZENDRELEVENTPIPE, kZendrelEventPipeImpl}});
 
   // Bosses the host finds through these resources.
   t.Boss(kZendrelActionComponentBoss, "kZendrelActionComponentBoss", kInvalidClass,
-                        {{kZendrelHostActionComponentIID, kZendrelActionComponentImpl},
-                         {kZendrelHostDynamicMenuIID, kZendrelContextMenuImpl},
-                         {IID_IZENDRELCONTEXTMENUDATA, kZendrelContextMenuDataImpl}});
+         {{kZendrelHostActionComponentIID, kZendrelActionComponentImpl},
+          {kZendrelHostDynamicMenuIID, kZendrelContextMenuImpl},
+          {IID_IZENDRELCONTEXTMENUDATA, kZendrelContextMenuDataImpl}});
   t.Boss(kZendrelScriptProviderBoss, "kZendrelScriptProviderBoss", kInvalidClass,
-                        {{kZendrelHostScriptProviderIID, kZendrelScriptProviderImpl}});
+         {{kZendrelHostScriptProviderIID, kZendrelScriptProviderImpl}});
   t.Boss(kZendrelErrorStringServiceBoss, "kZendrelErrorStringServiceBoss", kInvalidClass,
-                        {{kZendrelHostErrorStringServiceIID, kZendrelErrorStringServiceImpl}});
+         {{kZendrelHostErrorStringServiceIID, kZendrelErrorStringServiceImpl}});
   t.Boss(kZendrelResponderServiceBoss, "kZendrelResponderServiceBoss", kInvalidClass,
-                        {{kZendrelHostServiceProviderIID, kZendrelResponderServiceProviderImpl},
-                         {kZendrelHostResponderIID, kZendrelResponderImpl}});
+         {{kZendrelHostServiceProviderIID, kZendrelResponderServiceProviderImpl},
+          {kZendrelHostResponderIID, kZendrelResponderImpl}});
   t.Boss(kZendrelEventTranslatorServiceBoss, "kZendrelEventTranslatorServiceBoss", kInvalidClass,
-                        {{kZendrelHostServiceProviderIID, kZendrelEventTranslatorServiceImpl},
-                         {IID_IZENDRELEVENTIDCODETRANSLATOR, kZendrelEventIDCodeTranslatorImpl}});
+         {{kZendrelHostServiceProviderIID, kZendrelEventTranslatorServiceImpl},
+          {IID_IZENDRELEVENTIDCODETRANSLATOR, kZendrelEventIDCodeTranslatorImpl}});
   t.Boss(kZendrelPrintSetupServiceBoss, "kZendrelPrintSetupServiceBoss", kInvalidClass,
-                        {{kZendrelHostServiceProviderIID, kZendrelPrintSetupServiceProviderImpl},
-                         {kZendrelHostPrintSetupProviderIID, kZendrelPrintSetupProviderImpl}});
+         {{kZendrelHostServiceProviderIID, kZendrelPrintSetupServiceProviderImpl},
+          {kZendrelHostPrintSetupProviderIID, kZendrelPrintSetupProviderImpl}});
   t.Boss(kZendrelStartupShutdownBoss, "kZendrelStartupShutdownBoss", kInvalidClass,
-                        {{kZendrelHostStartupShutdownServiceIID, kZendrelStartupShutdownImpl}});
+         {{kZendrelHostStartupShutdownServiceIID, kZendrelStartupShutdownImpl}});
   t.Boss(kZendrelAboutDialogBoss, "kZendrelAboutDialogBoss", kZendrelHostDialogParentBoss,
-                        {{kZendrelHostDialogControllerIID, kZendrelAboutDialogControllerImpl},
-                         {IID_IZENDRELABOUTDIALOGHELPER, kZendrelAboutDialogHelperImpl}});
+         {{kZendrelHostDialogControllerIID, kZendrelAboutDialogControllerImpl},
+          {IID_IZENDRELABOUTDIALOGHELPER, kZendrelAboutDialogHelperImpl}});
   return std::move(t.fBosses);
 }
 
 std::vector<AddInDefinition> ZendrelBossResources::AddIns(Entries entries) {
   Tables t(entries);
 
-  t.AddIn(kZendrelHostSessionBoss,
-        {{IID_IZENDRELSESSIONMONITOR, kZendrelSessionMonitorImpl},
-         {IID_IZENDRELEVENTHANDLER, kZendrelEventHandlerImpl},
-         {IID_IZENDRELCOMMANDINTERCEPTOR, kZendrelCommandInterceptorImpl},
-         {IID_IZENDRELIDLETASK, kZendrelSessionIdleTaskImpl},
-         {IID_IZENDRELPUBLICS, kZendrelPublicsImpl},
-         {IID_IZENDRELEVENTPIPEMANAGER, kZendrelEventPipeManagerImpl}});
+  t.AddIn(kZendrelHostSessionBoss, {{IID_IZENDRELSESSIONMONITOR, kZendrelSessionMonitorImpl},
+                                    {IID_IZENDRELEVENTHANDLER, kZendrelEventHandlerImpl},
+                                    {IID_IZENDRELCOMMANDINTERCEPTOR, kZendrelCommandInterceptorImpl},
+                                    {IID_IZENDRELIDLETASK, kZendrelSessionIdleTaskImpl},
+                                    {IID_IZENDRELPUBLICS, kZendrelPublicsImpl},
+                                    {IID_IZENDRELEVENTPIPEMANAGER, kZendrelEventPipeManagerImpl}});
 
   t.AddIn(kZendrelHostAppScriptingBoss, {{IID_IZENDRELEXTENSION, kZendrelScriptUtilitiesExtensionImpl}});
 
   // The workspace keeps the application-wide data store across sessions and
   // the temporary store with undo snapshots, as page items do.
-  t.AddIn(kZendrelHostWorkspaceBoss,
-        {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-         {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl},
-         {IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}});
+  t.AddIn(kZendrelHostWorkspaceBoss, {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+                                      {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl},
+                                      {IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}});
 
   t.AddIn(kZendrelHostDocumentListBoss, {{IID_IZENDRELDOCLISTOBSERVER, kZendrelDocListObserverImpl}});
 
-  t.AddIn(kZendrelHostDocumentBoss,
-        {{IID_IZENDRELMONITOR, kZendrelMonitorImpl},
-         {IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl},
-         {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
-         {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
-         {IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl},
-         {IID_IZENDRELSCRIPTEDPLUGINCOLLECTION, kZendrelScriptedPluginCollectionImpl}});
+  t.AddIn(kZendrelHostDocumentBoss, {{IID_IZENDRELMONITOR, kZendrelMonitorImpl},
+                                     {IID_IZENDRELREPOSITORY, kZendrelRepositoryImpl},
+                                     {IID_IZENDRELDOCOBSERVER, kZendrelDocObserverImpl},
+                                     {IID_IZENDRELDATABASEOBSERVER, kZendrelDataBaseObserverImpl},
+                                     {IID_IZENDRELIDLETASK, kZendrelIdleTaskImpl},
+                                     {IID_IZENDRELSCRIPTEDPLUGINCOLLECTION, kZendrelScriptedPluginCollectionImpl}});
 
   for (ClassID pageItem : kZendrelHostPageItemBosses)
-    t.AddIn(pageItem,
-          {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
-           {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl},
-           {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl}});
+    t.AddIn(pageItem, {{IID_IZENDRELDATA, kZendrelDataPersistImpl},
+                       {IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl},
+                       {IID_IZENDRELSCRIPTHANDLER, kZendrelScriptHandlerImpl}});
 
   for (ClassID command : {kZendrelHostCloseDocCmdBoss, kZendrelHostSaveDocCmdBoss, kZendrelHostSaveAsDocCmdBoss,
                           kZendrelHostSaveACopyCmdBoss, kZendrelHostQuitCmdBoss, kZendrelHostQuitWithoutSaveCmdBoss})
     t.AddIn(command, {{IID_IZENDRELCOMMANDREISSUEDATA, kZendrelCommandReIssueDataImpl}});
 
   t.AddIn(kZendrelHostIntegratorSelectionBoss, {{IID_IZENDRELSUITE, kZendrelSuiteASBImpl}});
-  t.AddIn(kZendrelHostLayoutSelectionBoss,
-        {{IID_IZENDRELSUITE, kZendrelSuiteLayoutCSBImpl},
-         {kZendrelHostSelectionExtensionIID, kZendrelSuiteLayoutSelectionExtImpl}});
+  t.AddIn(kZendrelHostLayoutSelectionBoss, {{IID_IZENDRELSUITE, kZendrelSuiteLayoutCSBImpl},
+                                            {kZendrelHostSelectionExtensionIID, kZendrelSuiteLayoutSelectionExtImpl}});
 
   t.AddIn(kZendrelHostUtilsBoss, {{IID_IZENDRELUTILITIES, kZendrelUtilitiesImpl}});
   return std::move(t.fAddIns);

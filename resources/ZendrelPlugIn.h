@@ -30,7 +30,6 @@ struct ZENDREL_LOCAL ZendrelPlugInResources {
 ZENDREL_LOCAL const ZendrelPlugInResources& ZendrelGetPlugInResources();
 ZENDREL_LOCAL const PlugInDefinition* ZendrelGetPlugInDefinition();
 
-
 ZENDREL_ENTRY_POINT const PlugInDefinition* GetPlugIn();
 ZENDREL_ENTRY_POINT bool InitConnection();
 ZENDREL_ENTRY_POINT void TerminateConnection();

@@ -15,8 +15,7 @@ std::vector<ServiceRegistration> ZendrelServiceResources::ServiceRegistrations()
       {kZendrelErrorStringServiceBoss, {kZendrelHostErrorStringService}},
       {kZendrelStartupShutdownBoss, {kZendrelHostStartupShutdownService}},
   };
-  for (ServiceRegistration& r : services)
-    std::erase_if(r.services, [](ServiceID id) { return !id.IsValid(); });
+  for (ServiceRegistration& r : services) std::erase_if(r.services, [](ServiceID id) { return !id.IsValid(); });
   std::erase_if(services, [](const ServiceRegistration& r) { return r.services.empty(); });
   return services;
 }

@@ -18,8 +18,8 @@
 #include "InterfacePtr.h"
 #include "ZendrelContextMenuRebuildCmd.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelHostCalls.h"
 #include "ZendrelHostBindings.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelID.h"
 #include "ZendrelNeighbours.h"
 

@@ -16,8 +16,8 @@
 #include "InterfacePtr.h"
 #include "WideString.h"
 #include "ZendrelFactoryList.h"
-#include "ZendrelHostCalls.h"
 #include "ZendrelHostBindings.h"
+#include "ZendrelHostCalls.h"
 #include "ZendrelScriptedPluginCollectionHelper.h"
 
 ZENDREL_REGISTER_FACTORY(ZendrelMenuDataPersist, kZendrelMenuDataPersistImpl, kPersistent);
@@ -55,7 +55,8 @@ bool IsValidUtf8(const unsigned char* p, size_t n) {
       if (i + k >= n || (p[i + k] & 0xC0) != 0x80) return false;
       cp = (cp << 6) | (p[i + k] & 0x3F);
     }
-    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
       return false;
     i += extra + 1;
   }
@@ -123,8 +124,7 @@ void ZendrelMenuDataPersist::AdvanceStamp(int32 slot) {
   fUseStamps[size_t(slot)] = fUseStampCounter;
 }
 
-ActionID ZendrelMenuDataPersist::RegisterMenuEvent(const WideString& code, const WideString& name,
-                                                   PMReal position) {
+ActionID ZendrelMenuDataPersist::RegisterMenuEvent(const WideString& code, const WideString& name, PMReal position) {
   ActionID result = kInvalidActionID;
   // An empty code would match a free slot without filling it, and so hand
   // out one action ID to several registrations: refused.

@@ -27,7 +27,9 @@ namespace {
 constexpr UTF16TextChar kReturn = u'\r';
 constexpr UTF16TextChar kTab = u'\t';
 
-InterfacePtr<IZendrelUtilities> Utilities() { return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>()); }
+InterfacePtr<IZendrelUtilities> Utilities() {
+  return InterfacePtr<IZendrelUtilities>(UtilsBoss::QueryUtils<IZendrelUtilities>());
+}
 
 // A flag value: its boolean when it is one, else false.
 int16 FlagOf(const ScriptData& value) {

@@ -153,14 +153,13 @@ ErrorCode ZendrelScriptProvider::AccessProperty(ScriptID propertyID, IScriptEven
 // Parameters
 
 ErrorCode ZendrelScriptProvider::ParameterError(const ScriptID& id, IScriptEventData* request) const {
-  InterfacePtr<IScriptErrorUtils> errors(
-      UtilsBoss::QueryUtils<IScriptErrorUtils>());
+  InterfacePtr<IScriptErrorUtils> errors(UtilsBoss::QueryUtils<IScriptErrorUtils>());
   if (!errors) return kFailure;
   return errors->SetMissingOrInvalidParameterError(request, id);
 }
 
-ErrorCode ZendrelScriptProvider::GetBoolean(int16& out, const ScriptID& id, IScriptEventData* request,
-                                            int16 required, int16 defaultValue) const {
+ErrorCode ZendrelScriptProvider::GetBoolean(int16& out, const ScriptID& id, IScriptEventData* request, int16 required,
+                                            int16 defaultValue) const {
   out = defaultValue;
   if (!request) return kFailure;
   if (!request->HasValue(id)) return required ? ParameterError(id, request) : kSuccess;
@@ -206,9 +205,7 @@ ErrorCode ZendrelScriptProvider::GetWideString(WideString& out, const ScriptID& 
 // ---------------------------------------------------------------------------
 // Targets and objects
 
-UIDList ZendrelScriptProvider::ItemList(IScript* target) {
-  return UIDList(target->GetDataBase(), target->GetUID());
-}
+UIDList ZendrelScriptProvider::ItemList(IScript* target) { return UIDList(target->GetDataBase(), target->GetUID()); }
 
 ScriptObjectList ZendrelScriptProvider::ObjectsFromUIDs(const UIDList& uids, IDataBase* db) {
   if (!db) db = uids.GetDataBase();
@@ -287,8 +284,8 @@ ErrorCode ZendrelScriptProvider::AccessZendrelEventFilterProperty(IScriptEventDa
 }
 
 ErrorCode ZendrelScriptProvider::AccessZendrelJavaScriptProperty(IScriptEventData* request, IScript* target) {
-  return AccessStringProperty(kZendrelJavaScriptPropertyScriptID, request, target,
-                              &ZendrelHelper::GetZendrelJavaScript, &ZendrelHelper::ProcessZendrelSetJavaScriptCmd);
+  return AccessStringProperty(kZendrelJavaScriptPropertyScriptID, request, target, &ZendrelHelper::GetZendrelJavaScript,
+                              &ZendrelHelper::ProcessZendrelSetJavaScriptCmd);
 }
 
 ErrorCode ZendrelScriptProvider::AccessZendrelSubjectScriptTagExpressionProperty(IScriptEventData* request,
@@ -303,16 +300,15 @@ ErrorCode ZendrelScriptProvider::AccessZendrelComponentIDProperty(IScriptEventDa
                               &ZendrelHelper::GetZendrelComponentID, &ZendrelHelper::ProcessZendrelSetComponentIDCmd);
 }
 
-ErrorCode ZendrelScriptProvider::AccessZendrelDisplayErrorDialogsProperty(IScriptEventData* request,
-                                                                          IScript* target) {
+ErrorCode ZendrelScriptProvider::AccessZendrelDisplayErrorDialogsProperty(IScriptEventData* request, IScript* target) {
   return AccessFlagProperty(kZendrelDisplayErrorDialogsPropertyScriptID, request, target,
                             &ZendrelHelper::GetZendrelDisplayErrorDialogs,
                             &ZendrelHelper::ProcessZendrelSetDisplayErrorDialogsCmd);
 }
 
 ErrorCode ZendrelScriptProvider::AccessZendrelUseDebuggerProperty(IScriptEventData* request, IScript* target) {
-  return AccessFlagProperty(kZendrelUseDebuggerPropertyScriptID, request, target,
-                            &ZendrelHelper::GetZendrelUseDebugger, &ZendrelHelper::ProcessZendrelSetUseDebuggerCmd);
+  return AccessFlagProperty(kZendrelUseDebuggerPropertyScriptID, request, target, &ZendrelHelper::GetZendrelUseDebugger,
+                            &ZendrelHelper::ProcessZendrelSetUseDebuggerCmd);
 }
 
 ErrorCode ZendrelScriptProvider::AccessZendrelDataStoreProperty(IScriptEventData* request, IScript* target) {

@@ -204,7 +204,8 @@ ErrorCode ZendrelScriptProvider::DataStoreSet(IScriptEventData* request, IScript
   ErrorCode e = GetWideString(key, kZendrelDataKeyParamScriptID, request, 1, WideString());
   if (e == kSuccess) e = GetBoolean(temporary, kZendrelTemporaryParamScriptID, request, 0, 0);
   if (e != kSuccess) return e;
-  if (!request->HasValue(kZendrelDataValueParamScriptID)) return ParameterError(kZendrelDataValueParamScriptID, request);
+  if (!request->HasValue(kZendrelDataValueParamScriptID))
+    return ParameterError(kZendrelDataValueParamScriptID, request);
   ScriptData value;
   e = request->GetValue(kZendrelDataValueParamScriptID, value);
   if (e != kSuccess) return e;

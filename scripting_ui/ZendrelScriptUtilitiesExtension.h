@@ -16,6 +16,6 @@ class ZENDREL_LOCAL ZendrelScriptUtilitiesExtension : public CPMUnknown<IZendrel
   // The opcode is a 16-bit integer, or a 32-bit one cut to its low 16 bits;
   // any other value fails with 1. Without the session's public operations
   // the result stays empty and the call succeeds.
-  ErrorCode CallExtension(ScriptData& result, const ScriptData& opcode, const ScriptData& arg1,
-                          const ScriptData& arg2, const ScriptData& arg3, const ScriptData& arg4) override;
+  ErrorCode CallExtension(ScriptData& result, const ScriptData& opcode, const ScriptData& arg1, const ScriptData& arg2,
+                          const ScriptData& arg3, const ScriptData& arg4) override;
 };

@@ -133,8 +133,8 @@ int32 ZendrelScriptedPluginCollectionHelper::SaveToScriptedPlugin(const PMString
   OSErr created = dupFNErr;
   for (int32 attempt = 0; attempt < 100 && created == dupFNErr; ++attempt) {
     const WideString tempName = TemporaryName(fileName, attempt);
-    created = FSCreateFileUnicode(&folder, UniCharCount(tempName.Length()), tempName.GrabUTF16Buffer(),
-                                  kFSCatInfoNone, nil, &temp);
+    created = FSCreateFileUnicode(&folder, UniCharCount(tempName.Length()), tempName.GrabUTF16Buffer(), kFSCatInfoNone,
+                                  nil, &temp);
   }
   if (created != noErr) return 1;
   if (!WriteRecordFile(temp, data, compress) ||

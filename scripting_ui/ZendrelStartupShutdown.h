@@ -18,8 +18,8 @@
 
 #include "CPMUnknown.h"
 #include "IStartupShutdownService.h"
-#include "ZendrelLinkage.h"
 #include "ZZTypes.h"
+#include "ZendrelLinkage.h"
 
 class ZENDREL_LOCAL ZendrelStartupShutdown : public CPMUnknown<IStartupShutdownService> {
  public:

@@ -19,8 +19,7 @@ constexpr PMIID kSuiteIID = IID_IZENDRELSUITE;
 
 ZendrelSuiteASB::~ZendrelSuiteASB() = default;
 
-#define ZZ_APPLY(call) \
-  SelectionSuites::ApplyInSequence<Suite>(this, kSuiteIID, std::function<ErrorCode(Suite*)>(call))
+#define ZZ_APPLY(call) SelectionSuites::ApplyInSequence<Suite>(this, kSuiteIID, std::function<ErrorCode(Suite*)>(call))
 #define ZZ_ANY(call) SelectionSuites::AnyTrue<Suite>(this, kSuiteIID, std::function<bool16(Suite*)>(call))
 #define ZZ_EACH(call) SelectionSuites::CallEach<Suite>(this, kSuiteIID, std::function<void(Suite*)>(call))
 
@@ -46,13 +45,17 @@ ErrorCode ZendrelSuiteASB::ApplyZendrelUseDebugger(int16 useDebugger) {
 bool16 ZendrelSuiteASB::CanApplyZendrelDisplayErrorDialogs() {
   return ZZ_ANY(std::bind(&Suite::CanApplyZendrelDisplayErrorDialogs, _1));
 }
-bool16 ZendrelSuiteASB::CanApplyZendrelEventFilter() { return ZZ_ANY(std::bind(&Suite::CanApplyZendrelEventFilter, _1)); }
+bool16 ZendrelSuiteASB::CanApplyZendrelEventFilter() {
+  return ZZ_ANY(std::bind(&Suite::CanApplyZendrelEventFilter, _1));
+}
 bool16 ZendrelSuiteASB::CanApplyZendrelJavaScript() { return ZZ_ANY(std::bind(&Suite::CanApplyZendrelJavaScript, _1)); }
 bool16 ZendrelSuiteASB::CanApplyZendrelScriptTag() { return ZZ_ANY(std::bind(&Suite::CanApplyZendrelScriptTag, _1)); }
 bool16 ZendrelSuiteASB::CanApplyZendrelSubjectScriptTagExpression() {
   return ZZ_ANY(std::bind(&Suite::CanApplyZendrelSubjectScriptTagExpression, _1));
 }
-bool16 ZendrelSuiteASB::CanApplyZendrelUseDebugger() { return ZZ_ANY(std::bind(&Suite::CanApplyZendrelUseDebugger, _1)); }
+bool16 ZendrelSuiteASB::CanApplyZendrelUseDebugger() {
+  return ZZ_ANY(std::bind(&Suite::CanApplyZendrelUseDebugger, _1));
+}
 bool16 ZendrelSuiteASB::CanGetZendrelDisplayErrorDialogs() {
   return ZZ_ANY(std::bind(&Suite::CanGetZendrelDisplayErrorDialogs, _1));
 }

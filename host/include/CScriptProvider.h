@@ -17,8 +17,7 @@ class CScriptProvider : public CPMUnknown<IScriptProvider> {
   ErrorCode HandleEvent(ScriptID methodID, IScriptEventData* data, const ScriptTargetList& targets) override;
   ErrorCode AccessProperty(ScriptID propertyID, IScriptEventData* data, IScript* target) override;
   ErrorCode AccessProperty(ScriptID propertyID, IScriptEventData* data, const ScriptTargetList& targets) override;
-  ErrorCode AccessProperties(const K2Vector<ScriptID>& propertyIDs, IScriptEventData* data,
-                             IScript* target) override;
+  ErrorCode AccessProperties(const K2Vector<ScriptID>& propertyIDs, IScriptEventData* data, IScript* target) override;
   ErrorCode PreProcess(ScriptID id, IScriptEventData* data, IScript* target) override;
   ErrorCode PostProcess(ScriptID id, IScriptEventData* data, IScript* target) override;
   ErrorCode AccessParent(IScriptEventData* data, IScript* target) override;

@@ -32,8 +32,14 @@ class GlobalTime {
   // Adds / subtracts ticks (wrapping, as unsigned 64-bit arithmetic does).
   constexpr GlobalTime operator+(uint64 ticks) const { return GlobalTime(fTicks + ticks); }
   constexpr GlobalTime operator-(uint64 ticks) const { return GlobalTime(fTicks - ticks); }
-  GlobalTime& operator+=(uint64 ticks) { fTicks += ticks; return *this; }
-  GlobalTime& operator-=(uint64 ticks) { fTicks -= ticks; return *this; }
+  GlobalTime& operator+=(uint64 ticks) {
+    fTicks += ticks;
+    return *this;
+  }
+  GlobalTime& operator-=(uint64 ticks) {
+    fTicks -= ticks;
+    return *this;
+  }
   static constexpr uint64 MillisecondsToTicks(uint64 ms) { return ms * kTicksPerMillisecond; }
 
   friend constexpr bool operator==(GlobalTime a, GlobalTime b) { return a.fTicks == b.fTicks; }

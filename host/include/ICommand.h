@@ -38,7 +38,7 @@ class ICommand : public IPMUnknown {
   // The numbers differ between the two host versions; the default of a new
   // command or sequence is kRegularUndo.
 #if ZZ_HOST_CS3
-  enum Undoability : int32 { kAutoUndo = 0, kAutoUndoSequence = 0, kRegularUndo = 1 };
+  enum Undoability : int32{kAutoUndo = 0, kAutoUndoSequence = 0, kRegularUndo = 1};
 #else
   enum Undoability : int32 { kRegularUndo = 0, kAutoUndo = 1, kAutoUndoSequence = 2 };
 #endif

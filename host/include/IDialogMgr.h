@@ -1,7 +1,6 @@
 // IDialogMgr (IID 0x11C, on the application boss): the application's dialog
-// manager. It makes dialogs from the plug-ins' view resources and knows whether a modal dialog holds the application; while one
-// does, work that must not run under a dialog (item scripts of queued events,
-// for instance) waits.
+// manager. It makes dialogs from the plug-ins' view resources and knows whether a modal dialog holds the application;
+// while one does, work that must not run under a dialog (item scripts of queued events, for instance) waits.
 //
 // Modal states nest: every BeginModal needs its own EndModal, and the
 // application is held while at least one is open. Main thread only; a dialog

@@ -14,8 +14,8 @@ class IDocumentNotifyUtils : public IPMUnknown {
  public:
   enum { kDefaultIID = 0x2C2F };
 #if ZZ_HOST_CS3
-  virtual void NotifyDocumentObservers(IDataBase* db, const ClassID& change, const PMIID& protocol,
-                                       void* changedBy, void* reserved = nil) = 0;
+  virtual void NotifyDocumentObservers(IDataBase* db, const ClassID& change, const PMIID& protocol, void* changedBy,
+                                       void* reserved = nil) = 0;
 #else
   virtual void NotifyDocumentObservers(IDataBase* db, const ClassID& change, const PMIID& protocol,
                                        void* changedBy) = 0;

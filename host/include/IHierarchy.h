@@ -23,7 +23,7 @@ class IHierarchy : public IPMUnknown {
   virtual UID GetParentUID() const = 0;
   // Children in order, back to front (groups and spreads have children).
   virtual int32 GetChildCount() const = 0;
-  virtual UID GetChildUID(int32 index) const = 0;  // kInvalidUID out of range
+  virtual UID GetChildUID(int32 index) const = 0;    // kInvalidUID out of range
   virtual int32 GetChildIndex(UID child) const = 0;  // -1 when not a child
 
   virtual void SetParentUID(UID parent) = 0;

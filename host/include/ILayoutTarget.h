@@ -13,8 +13,8 @@ class ILayoutTarget : public IPMUnknown {
  public:
   enum { kDefaultIID = 0x17F };
 #if ZZ_HOST_CS3
-  enum StandoffFilter : int32 { kDontStripStandoffs = 0, kStripStandoffs = 1 };
-  enum LockFilter : int32 { kDontStripIfParentLocked = 0, kStripIfParentLocked = 1 };
+  enum StandoffFilter : int32{kDontStripStandoffs = 0, kStripStandoffs = 1};
+  enum LockFilter : int32{kDontStripIfParentLocked = 0, kStripIfParentLocked = 1};
   virtual UIDList GetUIDList(StandoffFilter standoffs, LockFilter locked) const = 0;
 #else
   // 1 strips standoffs; 1 strips items of locked parents.

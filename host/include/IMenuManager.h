@@ -32,10 +32,10 @@ class IMenuManager : public IPMUnknown {
   // One shown menu item.
   struct MenuItem {
     ActionID action;
-    PMString menuPath;       // as added, untranslated
+    PMString menuPath;  // as added, untranslated
     PMReal position;
-    std::string shownPath;   // the whole path as shown, ":"-joined, the item last
-    bool16 separator;        // shown as "-"
+    std::string shownPath;  // the whole path as shown, ":"-joined, the item last
+    bool16 separator;       // shown as "-"
   };
 
   virtual void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, int32 dynamic = 0,

@@ -17,6 +17,6 @@ class IRunScriptUtils : public IPMUnknown {
   // The same, handing back the error of a failed run as "<name>:<line>:
   // <error>" (or "<name>: <error>" without a line) in `errorText`, empty on
   // success.
-  virtual ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors,
-                              int16 useDebugger, PMString& errorText) = 0;
+  virtual ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors, int16 useDebugger,
+                              PMString& errorText) = 0;
 };

@@ -27,8 +27,7 @@ class IScriptProvider : public IPMUnknown {
   virtual ErrorCode HandleEvent(ScriptID methodID, IScriptEventData* data, const ScriptTargetList& targets) = 0;
   // A property get or put on `target`.
   virtual ErrorCode AccessProperty(ScriptID propertyID, IScriptEventData* data, IScript* target) = 0;
-  virtual ErrorCode AccessProperty(ScriptID propertyID, IScriptEventData* data,
-                                   const ScriptTargetList& targets) = 0;
+  virtual ErrorCode AccessProperty(ScriptID propertyID, IScriptEventData* data, const ScriptTargetList& targets) = 0;
   // Several properties of one target (each through AccessProperty).
   virtual ErrorCode AccessProperties(const K2Vector<ScriptID>& propertyIDs, IScriptEventData* data,
                                      IScript* target) = 0;

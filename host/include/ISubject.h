@@ -21,8 +21,7 @@ class ISubject : public IPMUnknown {
   // answers kFalse for a nil observer or when already attached.
   virtual bool16 AttachObserver(IObserver* observer, const PMIID& protocol,
                                 const PMIID& observerIID = IID_IOBSERVER) = 0;
-  virtual void DetachObserver(IObserver* observer, const PMIID& protocol,
-                              const PMIID& observerIID = IID_IOBSERVER) = 0;
+  virtual void DetachObserver(IObserver* observer, const PMIID& protocol, const PMIID& observerIID = IID_IOBSERVER) = 0;
   virtual bool16 IsAttached(IObserver* observer, const PMIID& protocol,
                             const PMIID& observerIID = IID_IOBSERVER) const = 0;
   // Observers attached to `protocol` (kInvalidInterfaceID: to any protocol).

@@ -34,8 +34,8 @@ struct InputEvent {
   };
 
   Kind kind = kKeyDown;
-  int32 key = 0;    // the character of a key event
-  int32 x = 0;      // the mouse position of a mouse event
+  int32 key = 0;  // the character of a key event
+  int32 x = 0;    // the mouse position of a mouse event
   int32 y = 0;
   int32 delta = 0;  // the wheel's turn of a mouse-wheel event
 };

@@ -20,15 +20,15 @@ class InterfacePtr {
   InterfacePtr() = default;
   // Adopts an already AddRef'ed interface.
   explicit InterfacePtr(T* adopt) : fP(adopt) {}
-  InterfacePtr(const IPMUnknown* from, PMIID iid)
-      : fP(from ? static_cast<T*>(from->QueryInterface(iid)) : nil) {}
+  InterfacePtr(const IPMUnknown* from, PMIID iid) : fP(from ? static_cast<T*>(from->QueryInterface(iid)) : nil) {}
   template <class U, class = decltype(U::kDefaultIID)>
   explicit InterfacePtr(const U* from) : InterfacePtr(static_cast<const IPMUnknown*>(from), PMIID(T::kDefaultIID)) {}
   template <class U>
   explicit InterfacePtr(const InterfacePtr<U>& from)
       : InterfacePtr(static_cast<const IPMUnknown*>(from.get()), PMIID(T::kDefaultIID)) {}
   template <class U>
-  InterfacePtr(const InterfacePtr<U>& from, PMIID iid) : InterfacePtr(static_cast<const IPMUnknown*>(from.get()), iid) {}
+  InterfacePtr(const InterfacePtr<U>& from, PMIID iid)
+      : InterfacePtr(static_cast<const IPMUnknown*>(from.get()), iid) {}
   InterfacePtr(IDataBase* db, UID uid, PMIID iid = PMIID(T::kDefaultIID))
       : fP(static_cast<T*>(InstantiateInterface(db, uid, iid))) {}
   explicit InterfacePtr(const UIDRef& ref, PMIID iid = PMIID(T::kDefaultIID))

@@ -9,23 +9,23 @@
 
 // ---------------------------------------------------------------------------
 // Interface IDs of the host's own choosing.
-constexpr PMIID IID_IITEMGEOMETRY = 0x1D00;      // page items and pages: bounds
-constexpr PMIID IID_ITEXTCONTENT = 0x1D01;       // text container: the text
-constexpr PMIID IID_ITEXTFRAME = 0x1D02;         // text frame: its text container
-constexpr PMIID IID_IDOCUMENTLAYOUT = 0x1D03;    // document root: spreads and layers
-constexpr PMIID IID_IITEMATTRIBUTES = 0x1D04;    // page items: name
-constexpr PMIID IID_ISELECTIONMANAGER = 0x1D05;  // integrator selection boss
-constexpr PMIID IID_ISELECTIONHOLDER = 0x1D06;   // session: holds the selection boss
-constexpr PMIID IID_ISCRIPTCOLLECTION = 0x1D07;  // scripting collection objects
-constexpr PMIID IID_ILAYERDATA = 0x1D08;         // layers: name
+constexpr PMIID IID_IITEMGEOMETRY = 0x1D00;        // page items and pages: bounds
+constexpr PMIID IID_ITEXTCONTENT = 0x1D01;         // text container: the text
+constexpr PMIID IID_ITEXTFRAME = 0x1D02;           // text frame: its text container
+constexpr PMIID IID_IDOCUMENTLAYOUT = 0x1D03;      // document root: spreads and layers
+constexpr PMIID IID_IITEMATTRIBUTES = 0x1D04;      // page items: name
+constexpr PMIID IID_ISELECTIONMANAGER = 0x1D05;    // integrator selection boss
+constexpr PMIID IID_ISELECTIONHOLDER = 0x1D06;     // session: holds the selection boss
+constexpr PMIID IID_ISCRIPTCOLLECTION = 0x1D07;    // scripting collection objects
+constexpr PMIID IID_ILAYERDATA = 0x1D08;           // layers: name
 constexpr PMIID IID_ISELECTIONEXTENSION = 0x1D09;  // concrete selection: a plug-in's extension
 constexpr PMIID IID_ISELECTIONREPORTER = 0x1D0A;   // integrator: reports changes to the extensions
 
 // ---------------------------------------------------------------------------
 // Protocols broadcast on a document's subject (numbers plug-ins observe).
-constexpr PMIID IID_IPAGEITEMCREATION = 0x1012;  // items made by a creation command
-constexpr PMIID IID_IHIERARCHY_DOCUMENT = 0x2C2A;  // items added to / removed from the layout
-constexpr PMIID IID_IGEOMETRY_DOCUMENT = 0x2C1F;   // items moved or resized
+constexpr PMIID IID_IPAGEITEMCREATION = 0x1012;       // items made by a creation command
+constexpr PMIID IID_IHIERARCHY_DOCUMENT = 0x2C2A;     // items added to / removed from the layout
+constexpr PMIID IID_IGEOMETRY_DOCUMENT = 0x2C1F;      // items moved or resized
 constexpr PMIID IID_IITEMATTRIBUTE_DOCUMENT = 0x298;  // an item attribute changed
 constexpr PMIID IID_ITEXT_DOCUMENT = 0x23A;           // text edited (subject: the text container)
 // Protocol of the document list's subject.
@@ -56,9 +56,9 @@ constexpr ClassID kGroupBoss = 0x1D07;
 constexpr ClassID kTextContainerBoss = 0x1D08;
 
 // Item commands. The three creation classes are numbers plug-ins recognise.
-constexpr ClassID kNewPageItemCmdBoss = 0x3303;   // rectangles and ovals
-constexpr ClassID kNewTextFrameCmdBoss = 0x264;   // text frames
-constexpr ClassID kGroupItemsCmdBoss = 0x405;     // a group of existing items
+constexpr ClassID kNewPageItemCmdBoss = 0x3303;  // rectangles and ovals
+constexpr ClassID kNewTextFrameCmdBoss = 0x264;  // text frames
+constexpr ClassID kGroupItemsCmdBoss = 0x405;    // a group of existing items
 constexpr ClassID kDeleteItemsCmdBoss = 0x1D10;
 constexpr ClassID kMoveResizeItemsCmdBoss = 0x1D11;
 constexpr ClassID kSetItemNameCmdBoss = 0x1D12;
@@ -146,34 +146,34 @@ constexpr ScriptID kTextFramesCollectionScriptType = ZZ_FOURCC("Ctxf");
 constexpr ScriptID kGroupsCollectionScriptType = ZZ_FOURCC("Cgrp");
 
 // Properties (JavaScript names in the comments).
-constexpr ScriptID kDocumentsPropertyScriptID = ZZ_FOURCC("Ldcs");       // app.documents
-constexpr ScriptID kActiveDocumentPropertyScriptID = ZZ_FOURCC("Lacd");  // app.activeDocument
-constexpr ScriptID kSelectionPropertyScriptID = ZZ_FOURCC("Lsel");       // app.selection
-constexpr ScriptID kLengthPropertyScriptID = ZZ_FOURCC("Llen");          // collection.length
-constexpr ScriptID kPageItemsPropertyScriptID = ZZ_FOURCC("Lpis");       // doc/group.pageItems
-constexpr ScriptID kRectanglesPropertyScriptID = ZZ_FOURCC("Lrcs");      // doc.rectangles
-constexpr ScriptID kOvalsPropertyScriptID = ZZ_FOURCC("Lovs");           // doc.ovals
-constexpr ScriptID kTextFramesPropertyScriptID = ZZ_FOURCC("Ltfs");      // doc.textFrames
-constexpr ScriptID kGroupsPropertyScriptID = ZZ_FOURCC("Lgps");          // doc.groups
-constexpr ScriptID kItemNamePropertyScriptID = ZZ_FOURCC("Lnam");        // doc.name, item.name
-constexpr ScriptID kModifiedPropertyScriptID = ZZ_FOURCC("Lmod");        // doc.modified
-constexpr ScriptID kFilePathPropertyScriptID = ZZ_FOURCC("Lfpt");        // doc.filePath
-constexpr ScriptID kItemIDPropertyScriptID = ZZ_FOURCC("Lid ");          // item.id
-constexpr ScriptID kGeometricBoundsPropertyScriptID = ZZ_FOURCC("Lgbd"); // item.geometricBounds
-constexpr ScriptID kContentsPropertyScriptID = ZZ_FOURCC("Lcnt");        // frame.contents
+constexpr ScriptID kDocumentsPropertyScriptID = ZZ_FOURCC("Ldcs");        // app.documents
+constexpr ScriptID kActiveDocumentPropertyScriptID = ZZ_FOURCC("Lacd");   // app.activeDocument
+constexpr ScriptID kSelectionPropertyScriptID = ZZ_FOURCC("Lsel");        // app.selection
+constexpr ScriptID kLengthPropertyScriptID = ZZ_FOURCC("Llen");           // collection.length
+constexpr ScriptID kPageItemsPropertyScriptID = ZZ_FOURCC("Lpis");        // doc/group.pageItems
+constexpr ScriptID kRectanglesPropertyScriptID = ZZ_FOURCC("Lrcs");       // doc.rectangles
+constexpr ScriptID kOvalsPropertyScriptID = ZZ_FOURCC("Lovs");            // doc.ovals
+constexpr ScriptID kTextFramesPropertyScriptID = ZZ_FOURCC("Ltfs");       // doc.textFrames
+constexpr ScriptID kGroupsPropertyScriptID = ZZ_FOURCC("Lgps");           // doc.groups
+constexpr ScriptID kItemNamePropertyScriptID = ZZ_FOURCC("Lnam");         // doc.name, item.name
+constexpr ScriptID kModifiedPropertyScriptID = ZZ_FOURCC("Lmod");         // doc.modified
+constexpr ScriptID kFilePathPropertyScriptID = ZZ_FOURCC("Lfpt");         // doc.filePath
+constexpr ScriptID kItemIDPropertyScriptID = ZZ_FOURCC("Lid ");           // item.id
+constexpr ScriptID kGeometricBoundsPropertyScriptID = ZZ_FOURCC("Lgbd");  // item.geometricBounds
+constexpr ScriptID kContentsPropertyScriptID = ZZ_FOURCC("Lcnt");         // frame.contents
 // Methods and their parameters.
-constexpr ScriptID kOpenMethodScriptID = ZZ_FOURCC("LOpn");           // app.open(file)
-constexpr ScriptID kSelectMethodScriptID = ZZ_FOURCC("LSel");         // app.select(items)
-constexpr ScriptID kAddDocumentMethodScriptID = ZZ_FOURCC("LAdd");    // documents.add()
-constexpr ScriptID kAddItemMethodScriptID = ZZ_FOURCC("LAdi");        // rectangles/ovals/textFrames.add([bounds])
-constexpr ScriptID kAddGroupMethodScriptID = ZZ_FOURCC("LAdg");       // groups.add(items)
-constexpr ScriptID kUndoMethodScriptID = ZZ_FOURCC("LUnd");           // doc.undo()
-constexpr ScriptID kRedoMethodScriptID = ZZ_FOURCC("LRdo");           // doc.redo()
-constexpr ScriptID kSaveMethodScriptID = ZZ_FOURCC("LSav");           // doc.save([file])
-constexpr ScriptID kCloseMethodScriptID = ZZ_FOURCC("LCls");          // doc.close()
-constexpr ScriptID kRevertMethodScriptID = ZZ_FOURCC("LRvt");         // doc.revert()
-constexpr ScriptID kMoveMethodScriptID = ZZ_FOURCC("LMov");           // item.move([to], [by])
-constexpr ScriptID kRemoveMethodScriptID = ZZ_FOURCC("LRmv");         // item.remove()
+constexpr ScriptID kOpenMethodScriptID = ZZ_FOURCC("LOpn");         // app.open(file)
+constexpr ScriptID kSelectMethodScriptID = ZZ_FOURCC("LSel");       // app.select(items)
+constexpr ScriptID kAddDocumentMethodScriptID = ZZ_FOURCC("LAdd");  // documents.add()
+constexpr ScriptID kAddItemMethodScriptID = ZZ_FOURCC("LAdi");      // rectangles/ovals/textFrames.add([bounds])
+constexpr ScriptID kAddGroupMethodScriptID = ZZ_FOURCC("LAdg");     // groups.add(items)
+constexpr ScriptID kUndoMethodScriptID = ZZ_FOURCC("LUnd");         // doc.undo()
+constexpr ScriptID kRedoMethodScriptID = ZZ_FOURCC("LRdo");         // doc.redo()
+constexpr ScriptID kSaveMethodScriptID = ZZ_FOURCC("LSav");         // doc.save([file])
+constexpr ScriptID kCloseMethodScriptID = ZZ_FOURCC("LCls");        // doc.close()
+constexpr ScriptID kRevertMethodScriptID = ZZ_FOURCC("LRvt");       // doc.revert()
+constexpr ScriptID kMoveMethodScriptID = ZZ_FOURCC("LMov");         // item.move([to], [by])
+constexpr ScriptID kRemoveMethodScriptID = ZZ_FOURCC("LRmv");       // item.remove()
 constexpr ScriptID kFileParameterScriptID = ZZ_FOURCC("Lfil");
 constexpr ScriptID kItemsParameterScriptID = ZZ_FOURCC("Litm");
 constexpr ScriptID kBoundsParameterScriptID = ZZ_FOURCC("Lbnd");

@@ -30,23 +30,23 @@ using TextEncoding = uint32;
 constexpr TextEncoding kTextEncodingUnknown = 0xFFFF;
 
 constexpr OSErr noErr = 0;
-constexpr OSErr paramErr = -50;             // missing or malformed argument
-constexpr OSErr ioErr = -36;                // the file system refused for another reason
-constexpr OSErr bdNamErr = -37;             // not usable as one file name
-constexpr OSErr fnfErr = -43;               // no such file (or the reference went stale)
-constexpr OSErr dupFNErr = -48;             // a file of that name exists already
-constexpr OSErr permErr = -54;              // not allowed to look at it
-constexpr OSErr dirNFErr = -120;            // not a folder
-constexpr OSErr procNotFound = -600;        // no such process, or it has ended
-constexpr OSErr notAFileErr = -1302;        // neither a plain file nor a folder (a link, a device)
-constexpr OSErr errFSNoMoreItems = -1417;   // a folder listing has no more entries
-constexpr OSErr errFSRefsDifferent = -1420; // two references name different files
-constexpr OSErr errFSPathTooLong = -2110;   // the caller's path buffer is too small
-constexpr OSErr errInvalidWindowRef = -5600;       // no open window has this reference
-constexpr OSErr errWindowNotInModalState = -5601;  // ending a modal state that was not begun
-constexpr OSStatus kLSLaunchFailedErr = -10810;        // the process could not be started
-constexpr OSStatus kLSApplicationNotFoundErr = -10814; // no application, and no default opener set
-constexpr OSStatus kLSNoExecutableErr = -10827;        // the application is not an executable
+constexpr OSErr paramErr = -50;                         // missing or malformed argument
+constexpr OSErr ioErr = -36;                            // the file system refused for another reason
+constexpr OSErr bdNamErr = -37;                         // not usable as one file name
+constexpr OSErr fnfErr = -43;                           // no such file (or the reference went stale)
+constexpr OSErr dupFNErr = -48;                         // a file of that name exists already
+constexpr OSErr permErr = -54;                          // not allowed to look at it
+constexpr OSErr dirNFErr = -120;                        // not a folder
+constexpr OSErr procNotFound = -600;                    // no such process, or it has ended
+constexpr OSErr notAFileErr = -1302;                    // neither a plain file nor a folder (a link, a device)
+constexpr OSErr errFSNoMoreItems = -1417;               // a folder listing has no more entries
+constexpr OSErr errFSRefsDifferent = -1420;             // two references name different files
+constexpr OSErr errFSPathTooLong = -2110;               // the caller's path buffer is too small
+constexpr OSErr errInvalidWindowRef = -5600;            // no open window has this reference
+constexpr OSErr errWindowNotInModalState = -5601;       // ending a modal state that was not begun
+constexpr OSStatus kLSLaunchFailedErr = -10810;         // the process could not be started
+constexpr OSStatus kLSApplicationNotFoundErr = -10814;  // no application, and no default opener set
+constexpr OSStatus kLSNoExecutableErr = -10827;         // the application is not an executable
 
 // ---------------------------------------------------------------------------
 // File-system references
@@ -119,8 +119,7 @@ OSErr FSMakeFSRefUnicode(const FSRef* parentRef, UniCharCount nameLength, const 
 // left untouched. The file is created relative to the folder itself, never by
 // following a link. whichInfo and catalogInfo are ignored (catalogInfo may be nil).
 OSErr FSCreateFileUnicode(const FSRef* parentRef, UniCharCount nameLength, const UniChar* name,
-                          FSCatalogInfoBitmap whichInfo, const FSCatalogInfo* catalogInfo,
-                          FSRef* newRef);
+                          FSCatalogInfoBitmap whichInfo, const FSCatalogInfo* catalogInfo, FSRef* newRef);
 
 // Renames the plain file ref to name inside the same folder, replacing a plain
 // file of that name in one step (readers see the old file or the new one,
@@ -157,8 +156,8 @@ OSErr FSOpenIterator(const FSRef* container, FSIteratorFlags iteratorFlags, FSIt
 // least one entry, and errFSNoMoreItems (with *actualObjects 0) once the listing
 // is exhausted; paramErr for an iterator that is not open.
 OSErr FSGetCatalogInfoBulk(FSIterator iterator, ItemCount maximumObjects, ItemCount* actualObjects,
-                           Boolean* containerChanged, FSCatalogInfoBitmap whichInfo,
-                           FSCatalogInfo* catalogInfos, FSRef* refs, HFSUniStr255* names);
+                           Boolean* containerChanged, FSCatalogInfoBitmap whichInfo, FSCatalogInfo* catalogInfos,
+                           FSRef* refs, HFSUniStr255* names);
 
 // Ends a listing; paramErr for an iterator that is not open (closing twice is harmless).
 OSErr FSCloseIterator(FSIterator iterator);
@@ -178,9 +177,7 @@ enum : uint32 {
   kCurrentProcess = 0xFFFFFFFEu  // this process, whatever its pid
 };
 
-inline ProcessSerialNumber ProcessSerialNumberForPid(int32 pid) {
-  return ProcessSerialNumber{0, uint32(pid)};
-}
+inline ProcessSerialNumber ProcessSerialNumberForPid(int32 pid) { return ProcessSerialNumber{0, uint32(pid)}; }
 
 // Steps psn to the next running process in pid order (kNoProcess starts the
 // walk, kCurrentProcess is this process). Ended processes are not listed. At the
@@ -211,9 +208,9 @@ OSErr SameProcess(const ProcessSerialNumber* psn1, const ProcessSerialNumber* ps
 // Launching
 
 using LSLaunchFlags = uint32;
-constexpr LSLaunchFlags kLSLaunchStandard = 0x00020900;   // the plain launch a plug-in asks for
-constexpr LSLaunchFlags kLSLaunchDontSwitch = 0x00000200; // leave the front process as it is
-constexpr LSLaunchFlags kLSLaunchAsync = 0x00010000;      // do not wait for the program to start
+constexpr LSLaunchFlags kLSLaunchStandard = 0x00020900;    // the plain launch a plug-in asks for
+constexpr LSLaunchFlags kLSLaunchDontSwitch = 0x00000200;  // leave the front process as it is
+constexpr LSLaunchFlags kLSLaunchAsync = 0x00010000;       // do not wait for the program to start
 
 // What to launch. The application is run directly (never through a shell) with
 // the paths of the documents as its arguments, one argument each. An
@@ -222,12 +219,12 @@ constexpr LSLaunchFlags kLSLaunchAsync = 0x00010000;      // do not wait for the
 // program named by the environment variable ZZ_DEFAULT_OPENER (a path, run
 // directly); when that is not set the launch fails with kLSApplicationNotFoundErr.
 struct LSLaunchFSRefSpec {
-  const FSRef* appRef = nil;       // may be nil: use the default opener
+  const FSRef* appRef = nil;  // may be nil: use the default opener
   ItemCount numDocs = 0;
-  const FSRef* itemRefs = nil;     // numDocs references
+  const FSRef* itemRefs = nil;       // numDocs references
   const void* passThruParams = nil;  // no parameters are passed on; must be nil
   LSLaunchFlags launchFlags = kLSLaunchStandard;
-  void* asyncRefCon = nil;         // unused
+  void* asyncRefCon = nil;                     // unused
   ProcessSerialNumber* launchedProcess = nil;  // when given, receives the new process
 };
 

@@ -58,8 +58,14 @@ class PMString {
   void SetString(const std::string& utf8);
   void SetString(const WideString& text);
   void SetCString(const char* utf8) { SetString(utf8); }
-  PMString& operator=(const char* utf8) { SetString(utf8); return *this; }
-  PMString& operator=(const WideString& text) { SetString(text); return *this; }
+  PMString& operator=(const char* utf8) {
+    SetString(utf8);
+    return *this;
+  }
+  PMString& operator=(const WideString& text) {
+    SetString(text);
+    return *this;
+  }
 
   bool16 IsEmpty() const { return fText.empty(); }
   void clear() { fText.clear(); }
@@ -91,10 +97,16 @@ class PMString {
   void Append(const PMString& s) { fText += s.fText; }
   void Append(const char* utf8);
   void Append(const WideString& text);
-  void Append(char c);            // an ASCII character
-  void Append(UTF32TextChar c);   // any character
-  PMString& operator+=(const PMString& s) { Append(s); return *this; }
-  PMString& operator+=(const char* utf8) { Append(utf8); return *this; }
+  void Append(char c);           // an ASCII character
+  void Append(UTF32TextChar c);  // any character
+  PMString& operator+=(const PMString& s) {
+    Append(s);
+    return *this;
+  }
+  PMString& operator+=(const char* utf8) {
+    Append(utf8);
+    return *this;
+  }
 
   // caseSensitive: compare letters exactly (kFalse folds ASCII letters).
   // prefixOnly: answer whether this string begins with `other` (an empty other

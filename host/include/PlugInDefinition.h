@@ -127,7 +127,7 @@ ImplementationFactory ZZMakeFactory(ImplementationID id, const char* name,
 #define ZZ_HOST_VERSION_NAME "CS2"
 #endif
 #define ZZ_PLUGIN_HOST_MARK_PREFIX "zendrel-plug-in-host-version="
-#define ZZ_PLUGIN_HOST_VERSION_MARK                                                   \
+#define ZZ_PLUGIN_HOST_VERSION_MARK                                                       \
   extern "C" __attribute__((visibility("default"))) const char ZZPlugInHostVersionMark[]; \
   const char ZZPlugInHostVersionMark[] = ZZ_PLUGIN_HOST_MARK_PREFIX ZZ_HOST_VERSION_NAME;
 

@@ -101,7 +101,7 @@ class ScriptData {
   explicit ScriptData(PMReal value);
   explicit ScriptData(const PMString& value);
   explicit ScriptData(const WideString& value);  // a non-translatable string
-  explicit ScriptData(const char* utf8);          // a non-translatable string (nil: empty)
+  explicit ScriptData(const char* utf8);         // a non-translatable string (nil: empty)
   explicit ScriptData(IPMUnknown* object);       // AddRefs; nil gives an empty value
   // Any interface pointer (IScript*, ...) is an object value; the template keeps
   // such a pointer from silently becoming a boolean.

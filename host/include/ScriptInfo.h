@@ -17,8 +17,7 @@ constexpr ScriptID kDefaultSpecifierFormat = ZZ_FOURCC("Dflt");
 class RequestContext {
  public:
   RequestContext() = default;
-  RequestContext(ScriptLanguage language, ScriptID specifierFormat)
-      : fLanguage(language), fFormat(specifierFormat) {}
+  RequestContext(ScriptLanguage language, ScriptID specifierFormat) : fLanguage(language), fFormat(specifierFormat) {}
 
   ScriptLanguage GetLanguage() const { return fLanguage; }
   ScriptID GetSpecifierFormat() const { return fFormat; }

@@ -10,15 +10,15 @@
 
 // ---------------------------------------------------------------------------
 // Interface IDs of the host's own choosing (the scripting block).
-constexpr PMIID IID_ISCRIPTPROVIDER = 0x1C00;      // script provider boss: properties and methods
-constexpr PMIID IID_IERRORSTRINGSERVICE = 0x1C01;  // a plug-in's error texts
-constexpr PMIID IID_ISCRIPTMANAGER = 0x1C02;       // JavaScript manager: request context
+constexpr PMIID IID_ISCRIPTPROVIDER = 0x1C00;              // script provider boss: properties and methods
+constexpr PMIID IID_IERRORSTRINGSERVICE = 0x1C01;          // a plug-in's error texts
+constexpr PMIID IID_ISCRIPTMANAGER = 0x1C02;               // JavaScript manager: request context
 constexpr PMIID IID_ISCRIPTMARKER = IID_IWORKSPACEMARKER;  // 0x2201, marker only
 
 // ---------------------------------------------------------------------------
 // Boss classes of the scripting area.
-constexpr ClassID kSetScriptLabelCmdBoss = 0x1C00;      // the undoable set-label command
-constexpr ClassID kHostScriptProviderBoss = 0x1C01;     // the host's own properties and methods
+constexpr ClassID kSetScriptLabelCmdBoss = 0x1C00;   // the undoable set-label command
+constexpr ClassID kHostScriptProviderBoss = 0x1C01;  // the host's own properties and methods
 // The application's scripting object (`app`) is the application boss itself:
 // the scripting area adds IScript and the marker 0x2201 to kApplicationBoss.
 constexpr ClassID kAppScriptingBoss = kApplicationBoss;
@@ -43,13 +43,13 @@ constexpr ClassID kScriptLabelChangedMsg = 0x770D;
 
 // ---------------------------------------------------------------------------
 // Status codes of the scripting object model.
-constexpr ErrorCode kReadOnlyPropertyError = 0x770A;        // a put on a read-only property
-constexpr ErrorCode kMissingParameterError = 0x7721;        // a required parameter is missing
-constexpr ErrorCode kInvalidParameterError = 0x7722;        // a parameter has an unusable type/value
-constexpr ErrorCode kScriptNotHandledError = 0x7723;        // no provider handled the ID
-constexpr ErrorCode kScriptObjectInvalidError = 0x7724;     // the object no longer exists
-constexpr ErrorCode kNoSuchPropertyError = 0x7725;          // the object has no such property
-constexpr ErrorCode kScriptRunError = 0x7726;               // a script run failed
+constexpr ErrorCode kReadOnlyPropertyError = 0x770A;     // a put on a read-only property
+constexpr ErrorCode kMissingParameterError = 0x7721;     // a required parameter is missing
+constexpr ErrorCode kInvalidParameterError = 0x7722;     // a parameter has an unusable type/value
+constexpr ErrorCode kScriptNotHandledError = 0x7723;     // no provider handled the ID
+constexpr ErrorCode kScriptObjectInvalidError = 0x7724;  // the object no longer exists
+constexpr ErrorCode kNoSuchPropertyError = 0x7725;       // the object has no such property
+constexpr ErrorCode kScriptRunError = 0x7726;            // a script run failed
 
 // ---------------------------------------------------------------------------
 // Script IDs: object types.

@@ -14,8 +14,12 @@ class SelectionExt : public CPMUnknown<ISelectionExtension> {
  public:
   explicit SelectionExt(IPMUnknown* boss) : CPMUnknown<ISelectionExtension>(boss) {}
 
-  void Startup() override { Call([](Suite* s) { s->Startup(); }); }
-  void Shutdown() override { Call([](Suite* s) { s->Shutdown(); }); }
+  void Startup() override {
+    Call([](Suite* s) { s->Startup(); });
+  }
+  void Shutdown() override {
+    Call([](Suite* s) { s->Shutdown(); });
+  }
   void SelectionChanged(SuiteBroadcastData* data, const PMIID& protocol,
                         const SelectionChangeMessage* message) override {
     Call([&](Suite* s) { s->SelectionChanged(data, protocol, message); });
@@ -24,8 +28,8 @@ class SelectionExt : public CPMUnknown<ISelectionExtension> {
                                  const SelectionChangeMessage* message) override {
     Call([&](Suite* s) { s->SelectionAttributeChanged(data, protocol, message); });
   }
-  void HandleIntegratorSuiteMessage(void* message, const ClassID& theChange, ISubject* subject,
-                                    const PMIID& protocol, void* changedBy) override {
+  void HandleIntegratorSuiteMessage(void* message, const ClassID& theChange, ISubject* subject, const PMIID& protocol,
+                                    void* changedBy) override {
     Call([&](Suite* s) { s->HandleIntegratorSuiteMessage(message, theChange, subject, protocol, changedBy); });
   }
   K2Vector<PMIID>* CreateObserverProtocolCollection() override {

@@ -21,6 +21,6 @@ struct ViewDefinition {
   RsrcID id;
   const char* locale;  // nil: every locale
   ClassID dialogBoss;
-  const char* title;   // the window's initial title (a key or text)
+  const char* title;  // the window's initial title (a key or text)
   std::vector<WidgetDefinition> widgets;
 };

@@ -45,8 +45,14 @@ class WideString {
   void Append(const WideString& other) { fUnits.append(other.fUnits); }
   void Append(const UTF16TextChar* units, int32 length);
   void Append(const char* utf8);
-  WideString& operator+=(const WideString& other) { Append(other); return *this; }
-  WideString& operator+=(UTF16TextChar unit) { Append(unit); return *this; }
+  WideString& operator+=(const WideString& other) {
+    Append(other);
+    return *this;
+  }
+  WideString& operator+=(UTF16TextChar unit) {
+    Append(unit);
+    return *this;
+  }
 
   // Inserts at unit position pos (clamped to [0, Length()]).
   void Insert(const WideString& text, int32 pos);

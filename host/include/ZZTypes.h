@@ -92,8 +92,7 @@ constexpr WidgetID kInvalidWidgetID = WidgetID(0);
 
 // Four-character code from a literal: ZZ_FOURCC("ZDef").
 constexpr uint32 ZZ_FOURCC(const char (&s)[5]) {
-  return (uint32(uchar(s[0])) << 24) | (uint32(uchar(s[1])) << 16) |
-         (uint32(uchar(s[2])) << 8) | uint32(uchar(s[3]));
+  return (uint32(uchar(s[0])) << 24) | (uint32(uchar(s[1])) << 16) | (uint32(uchar(s[2])) << 8) | uint32(uchar(s[3]));
 }
 
 namespace K2 {

@@ -104,18 +104,18 @@ std::string InspectCommandTest::sDir;
 TEST_F(InspectCommandTest, ListsItemsAndTheScriptRecord) {
   const AppResult r = Inspect(sDir + "/doc.zzdoc");
   EXPECT_EQ(r.exitCode, 0) << r.out;
-  EXPECT_EQ(r.out,
-            "document " + sDir + "/doc.zzdoc\n"
-            "  item 5 Rectangle label \"scripted\" bounds [10, 20, 30, 40]\n"
-            "    script record\n"
-            "      event filter \"afterMove,afterResize\"\n"
-            "      JavaScript \"$.writeln(theItem.label);\" (2 lines)\n"
-            "      subject tag expression \"title*\"\n"
-            "      component ID \"com.example.badge\"\n"
-            "      data-store keys \"count\" \"name\"\n"
-            "  item 6 TextFrame label \"\" bounds [50, 0, 70, 100]\n"
-            "    text \"say \\\"hi\\\"\"\n"
-            "2 items\n");
+  EXPECT_EQ(r.out, "document " + sDir +
+                       "/doc.zzdoc\n"
+                       "  item 5 Rectangle label \"scripted\" bounds [10, 20, 30, 40]\n"
+                       "    script record\n"
+                       "      event filter \"afterMove,afterResize\"\n"
+                       "      JavaScript \"$.writeln(theItem.label);\" (2 lines)\n"
+                       "      subject tag expression \"title*\"\n"
+                       "      component ID \"com.example.badge\"\n"
+                       "      data-store keys \"count\" \"name\"\n"
+                       "  item 6 TextFrame label \"\" bounds [50, 0, 70, 100]\n"
+                       "    text \"say \\\"hi\\\"\"\n"
+                       "2 items\n");
 }
 
 TEST_F(InspectCommandTest, LeavesTheFileAsItWas) {

@@ -68,14 +68,15 @@ TEST(InspectScriptedPluginTest, ListsTheDocumentsScriptedPluginsWithTheirRecords
 
     ASSERT_EQ(ZZHost::RunScript("load",
                                 "d.close(); app.idle(200); var e = app.documents.add(); app.idle(200);"
-                                "e.save('" + dir + "/doc.zzdoc'); app.idle(200); e.toSpecifier();",
+                                "e.save('" +
+                                    dir + "/doc.zzdoc'); app.idle(200); e.toSpecifier();",
                                 false, false, &specifier, &error),
               kSuccess)
         << error;
     ASSERT_EQ(specifier.GetPMString(text), kSuccess);
     InterfacePtr<IScript> document(utils->QueryObjectFromSpecifier(text));
-    InterfacePtr<IZendrelScriptedPluginCollection> collection(
-        document.get(), PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
+    InterfacePtr<IZendrelScriptedPluginCollection> collection(document.get(),
+                                                              PMIID(IZendrelScriptedPluginCollection::kDefaultIID));
     ASSERT_TRUE(collection);
     ASSERT_EQ(collection->GetScriptedPluginList().Length(), 1);
     pluginUID = collection->GetScriptedPluginList()[0];
@@ -85,16 +86,19 @@ TEST(InspectScriptedPluginTest, ListsTheDocumentsScriptedPluginsWithTheirRecords
   int exitCode = -1;
   const std::string out = RunApp("inspect " + dir + "/doc.zzdoc --workspace " + dir + "/ws.zzws", &exitCode);
   EXPECT_EQ(exitCode, 0) << out;
-  EXPECT_EQ(out, "document " + dir + "/doc.zzdoc\n"
-                 "0 items\n"
-                 "  scripted plug-in " + std::to_string(pluginUID.Get()) + " tag \"badge\"\n"
-                 "    script record\n"
-                 "      event filter \"docLoaded\"\n"
-                 "      JavaScript \"$.writeln('loaded');\" (2 lines)\n"
-                 "      subject tag expression \"\"\n"
-                 "      component ID \"\"\n"
-                 "      data-store keys \"count\"\n"
-                 "1 scripted plug-in\n");
+  EXPECT_EQ(out, "document " + dir +
+                     "/doc.zzdoc\n"
+                     "0 items\n"
+                     "  scripted plug-in " +
+                     std::to_string(pluginUID.Get()) +
+                     " tag \"badge\"\n"
+                     "    script record\n"
+                     "      event filter \"docLoaded\"\n"
+                     "      JavaScript \"$.writeln('loaded');\" (2 lines)\n"
+                     "      subject tag expression \"\"\n"
+                     "      component ID \"\"\n"
+                     "      data-store keys \"count\"\n"
+                     "1 scripted plug-in\n");
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 }

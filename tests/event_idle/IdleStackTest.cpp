@@ -3,8 +3,8 @@
 // task itself), real page items whose records are set with the plug-in's
 // commands and whose scripts run in the host's engine, and virtual time
 // passing with the host's idle processing.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,9 +50,9 @@ class IdleStackTest : public ::testing::Test {
     options.linkedPlugIns = {ZendrelGetPlugInDefinition()};
     std::string error;
     ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
-    fFolder = std::filesystem::temp_directory_path() /
-              ("zz_idle_stack_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fFolder =
+        std::filesystem::temp_directory_path() / ("zz_idle_stack_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(fFolder);
     std::filesystem::create_directories(fFolder);
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;

@@ -7,7 +7,6 @@
 namespace idletest {
 namespace {
 
-
 class IdleTaskRunTest : public IdleFixture {
  protected:
   void SetUp() override {
@@ -17,9 +16,7 @@ class IdleTaskRunTest : public IdleFixture {
   }
 };
 
-TEST_F(IdleTaskRunTest, NameIsTheTranslatableKey) {
-  EXPECT_STREQ(fIdleTask->TaskName(), "0x90B50kZendrelIdleTaskKey");
-}
+TEST_F(IdleTaskRunTest, NameIsTheTranslatableKey) { EXPECT_STREQ(fIdleTask->TaskName(), "0x90B50kZendrelIdleTaskKey"); }
 
 TEST_F(IdleTaskRunTest, OnlyTheNormalIdleBitLetsARunWork) {
   Activate();

@@ -6,8 +6,8 @@
 // folder for watched files, whose modification dates the tests set exactly.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,13 +50,12 @@
 namespace idletest {
 
 constexpr PluginID kTestPluginID = 0x7E70;
-constexpr ClassID kItemBoss = 0x7E7001;  // record, scripting object, logging handler
-constexpr ClassID kTaskOnlyBoss = 0x7E7002;            // the idle task without a monitor
-constexpr ClassID kTaskAndMonitorBoss = 0x7E7003;      // the idle task and a monitor, no repository
+constexpr ClassID kItemBoss = 0x7E7001;            // record, scripting object, logging handler
+constexpr ClassID kTaskOnlyBoss = 0x7E7002;        // the idle task without a monitor
+constexpr ClassID kTaskAndMonitorBoss = 0x7E7003;  // the idle task and a monitor, no repository
 constexpr ImplementationID kTestScriptImpl = 0x7E7101;
 constexpr ImplementationID kTestHandlerImpl = 0x7E7102;
 constexpr ImplementationID kTestSessionMonitorImpl = 0x7E7103;
-
 
 // One event a handler was asked to run.
 struct LoggedRun {

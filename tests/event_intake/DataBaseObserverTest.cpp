@@ -31,25 +31,30 @@ TEST_F(DataBaseObserverTest, EachOperationReachesTheMonitor) {
   const std::string r = std::to_string(registered.Get());
   const std::string u = std::to_string(unregistered.Get());
   const Case cases[] = {
-      {"new UID, whatever its class", [&] { observer->NewUID(fDB, unregistered, kSpreadBoss); },
+      {"new UID, whatever its class",
+       [&] { observer->NewUID(fDB, unregistered, kSpreadBoss); },
        {"AddPendingPageItem " + u}},
       {"undeleted UID", [&] { observer->UndeleteUID(fDB, registered, kRectangleBoss); }, {"AddPendingPageItem " + r}},
       {"deleted, not registered", [&] { observer->DeleteUID(fDB, unregistered, kRectangleBoss); }, {}},
       {"deleted, registered", [&] { observer->DeleteUID(fDB, registered, kRectangleBoss); }, {"ItemDeleted " + r}},
       {"begin", [&] { observer->BeginTransaction(fDB); }, {"BeginTransaction"}},
       {"end", [&] { observer->EndTransaction(fDB); }, {"EndTransaction"}},
-      {"the rest", [&] {
+      {"the rest",
+       [&] {
          observer->SetDirty(fDB, registered, kInvalidImpl);
          observer->DestroyDeletedUID(fDB, registered, kRectangleBoss);
          observer->SetModified(fDB, kTrue);
          observer->AttachedTo(fDB);
-       }, {}},
-      {"no database", [&] {
+       },
+       {}},
+      {"no database",
+       [&] {
          observer->NewUID(nil, registered, kRectangleBoss);
          observer->DeleteUID(nil, registered, kRectangleBoss);
          observer->BeginTransaction(nil);
          observer->EndTransaction(nil);
-       }, {}},
+       },
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,7 +76,17 @@ class DocObserverTest : public IntakeFixture {
 };
 
 // How a case's command names its items.
-enum class Items { kAB, kADB, kDeletedOnly, kNone, kTargetA, kTargetDeleted, kTargetInvalid, kTargetOtherDB, kNoCommand };
+enum class Items {
+  kAB,
+  kADB,
+  kDeletedOnly,
+  kNone,
+  kTargetA,
+  kTargetDeleted,
+  kTargetInvalid,
+  kTargetOtherDB,
+  kNoCommand
+};
 
 struct Case {
   const char* name;
@@ -229,7 +239,10 @@ TEST_F(DocObserverTest, LabelChangesReLinkTheRepository) {
       {"not done", 0x770D, kNotDone, {a.get(), b.get()}, {}},
       {"other change", kAnyChange, kDone, {a.get(), b.get()}, {}},
       {"no objects", 0x770D, kDone, {}, {}},
-      {"objects of another database are left out", 0x770D, kDone, {a.get(), f.get(), b.get()},
+      {"objects of another database are left out",
+       0x770D,
+       kDone,
+       {a.get(), f.get(), b.get()},
        {"ScriptTagChanged [{A},{B}] 1"}},
   };
   for (const LabelCase& c : cases) {
@@ -263,7 +276,8 @@ TEST_F(DocObserverTest, TextEditsFindTheirFrameThroughTheContainer) {
                                  IID_ISUBJECT);
   ASSERT_TRUE(text && lost && document && foreign);
   InterfacePtr<ICommand> cmd = Command(kEditTextCmdBoss, kDone);
-  const std::string modified = "Schedule " + std::to_string(frame.Get()) + " " + kModifiedID + " '-text' 3000 " + kPriority;
+  const std::string modified =
+      "Schedule " + std::to_string(frame.Get()) + " " + kModifiedID + " '-text' 3000 " + kPriority;
   struct TextCase {
     const char* name;
     uint32 change;
@@ -397,10 +411,12 @@ TEST_F(DocObserverCommandTest, ItemCommandsOfThePlugIn) {
   };
   const std::string list = "[" + N(a) + "]";
   const ItemCase cases[] = {
-      {kZendrelSetEventFilterCmdBoss, [](IZendrelData& d) { d.SetEventFilter(W("modified")); },
+      {kZendrelSetEventFilterCmdBoss,
+       [](IZendrelData& d) { d.SetEventFilter(W("modified")); },
        {"EventFilterChanged " + list}},
       {kZendrelSetSubjectScriptTagExpressionCmdBoss,
-       [](IZendrelData& d) { d.SetSubjectScriptTagExpression(W("a*")); }, {"SubjectExpressionChanged " + list}},
+       [](IZendrelData& d) { d.SetSubjectScriptTagExpression(W("a*")); },
+       {"SubjectExpressionChanged " + list}},
       {kZendrelSetJavaScriptCmdBoss, [](IZendrelData& d) { d.SetJavaScript(W("1;")); }, {}},
   };
   for (const ItemCase& c : cases) {

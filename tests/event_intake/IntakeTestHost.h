@@ -129,7 +129,9 @@ class RecordingMonitor : public zztest::InertMonitor {
     Log("ScriptTagChanged " + ListText(items) + " " + std::to_string(fire));
   }
   void NotifyPageItemsAdded(const UIDList& items) override { Log("Added " + ListText(items)); }
-  void NotifyPageItemsEventFilterChanged(const UIDList& items) override { Log("EventFilterChanged " + ListText(items)); }
+  void NotifyPageItemsEventFilterChanged(const UIDList& items) override {
+    Log("EventFilterChanged " + ListText(items));
+  }
   void NotifyPageItemsWillDelete(const UIDList& items) override {
     // Still there: the announcement comes before the delete is done.
     IDataBase* db = items.GetDataBase();
@@ -149,8 +151,8 @@ class RecordingMonitor : public zztest::InertMonitor {
         std::to_string(priority));
   }
   void ScheduleItemEvent(const UID& item, int32 id, const WideString& suffix, uint32 delay, int32 priority) override {
-    Log("Schedule " + std::to_string(item.Get()) + " " + std::to_string(id) + " '" +
-        PMString(suffix).GetUTF8String() + "' " + std::to_string(delay) + " " + std::to_string(priority));
+    Log("Schedule " + std::to_string(item.Get()) + " " + std::to_string(id) + " '" + PMString(suffix).GetUTF8String() +
+        "' " + std::to_string(delay) + " " + std::to_string(priority));
   }
   void SetExpectAfterOpen(int16 v) override {
     fExpectAfterOpen = v;

@@ -30,24 +30,38 @@ std::string Probe(int32 observers, bool dbObserver) {
 // What wiring logs, each step followed by what is in place at that moment.
 std::vector<std::string> WireLog(UID doc) {
   const int32 n = kProtocols;
-  return {"SetExpectAfterOpen 0",  Probe(0, false),
-          "SetExpectBeforeClose 1", Probe(0, false),
-          "OpenScheduler",         Probe(0, false),
-          "RebuildTables",         Probe(n, false),
-          "SetIdleTaskActive 1",   Probe(n, true),
-          "InstallTask 0",         Probe(n, true),
-          "NotifyOpenDoc " + std::to_string(doc.Get()), Probe(n, true)};
+  return {"SetExpectAfterOpen 0",
+          Probe(0, false),
+          "SetExpectBeforeClose 1",
+          Probe(0, false),
+          "OpenScheduler",
+          Probe(0, false),
+          "RebuildTables",
+          Probe(n, false),
+          "SetIdleTaskActive 1",
+          Probe(n, true),
+          "InstallTask 0",
+          Probe(n, true),
+          "NotifyOpenDoc " + std::to_string(doc.Get()),
+          Probe(n, true)};
 }
 
 std::vector<std::string> UnwireLog(UID doc) {
   const int32 n = kProtocols;
-  return {"NotifyCloseDoc " + std::to_string(doc.Get()), Probe(n, true),
-          "SetExpectBeforeClose 0", Probe(n, true),
-          "SetIdleTaskActive 0",    Probe(n, true),
-          "UninstallTask",          Probe(n, true),
-          "CloseScheduler",         Probe(0, false),
-          "DeleteScheduledEvents",  Probe(0, false),
-          "RemoveDocReferences " + std::to_string(doc.Get()), Probe(0, false)};
+  return {"NotifyCloseDoc " + std::to_string(doc.Get()),
+          Probe(n, true),
+          "SetExpectBeforeClose 0",
+          Probe(n, true),
+          "SetIdleTaskActive 0",
+          Probe(n, true),
+          "UninstallTask",
+          Probe(n, true),
+          "CloseScheduler",
+          Probe(0, false),
+          "DeleteScheduledEvents",
+          Probe(0, false),
+          "RemoveDocReferences " + std::to_string(doc.Get()),
+          Probe(0, false)};
 }
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -77,10 +91,10 @@ TEST_F(ResponderTest, ProviderNamesTheSevenSignalsInOrder) {
 }
 
 TEST_F(ResponderTest, ObservedProtocolsFollowTheFixedOrder) {
-  std::vector<uint32> expected{0x2C51, 0x1012, 0x90B50, 0x7703, 0x23A,  0x2C2A,  0x1560B, 0x1560C,
-                               0x15619, 0x1560D, 0x2C1F, 0x2C20, 0x2C46, 0x16FF, 0x1401B, 0xBB32,
-                               0xBB33, 0x3711, 0x298, 0x2D5, 0x2D6, 0x2D7, 0x2D8, 0x2D9, 0x2DB,
-                               0x6E22, 0x6E23, 0x6E29, 0x1080F, 0x1450B, 0x1450C};
+  std::vector<uint32> expected{0x2C51,  0x1012,  0x90B50, 0x7703, 0x23A,   0x2C2A,  0x1560B, 0x1560C,
+                               0x15619, 0x1560D, 0x2C1F,  0x2C20, 0x2C46,  0x16FF,  0x1401B, 0xBB32,
+                               0xBB33,  0x3711,  0x298,   0x2D5,  0x2D6,   0x2D7,   0x2D8,   0x2D9,
+                               0x2DB,   0x6E22,  0x6E23,  0x6E29, 0x1080F, 0x1450B, 0x1450C};
   // The newer host has no generic item-change protocol.
   if (ZZ_HOST_CS3) expected.erase(expected.begin());
   const K2Vector<PMIID>& protocols = Responder()->GetObservedProtocols();
@@ -313,11 +327,20 @@ TEST_F(ResponderCommandTest, SaveRevertAndOpenCommandsSignalInOrder) {
   InterfacePtr<ICommand> revert = run(kRevertDocCmdBoss, UIDList(fDocRef), IDFile());
   ASSERT_TRUE(revert);
   const UIDRef reopened = revert->GetItemList()->GetRef(0);
-  const std::vector<std::string> expected{"SetExpectAfterOpen 1", "NotifyCloseDoc " + id,
-                                          "SetExpectBeforeClose 0", "SetIdleTaskActive 0", "UninstallTask",
-                                          "CloseScheduler", "DeleteScheduledEvents", "RemoveDocReferences " + id,
-                                          "SetExpectAfterOpen 0", "SetExpectBeforeClose 1", "OpenScheduler",
-                                          "RebuildTables", "SetIdleTaskActive 1", "InstallTask 0",
+  const std::vector<std::string> expected{"SetExpectAfterOpen 1",
+                                          "NotifyCloseDoc " + id,
+                                          "SetExpectBeforeClose 0",
+                                          "SetIdleTaskActive 0",
+                                          "UninstallTask",
+                                          "CloseScheduler",
+                                          "DeleteScheduledEvents",
+                                          "RemoveDocReferences " + id,
+                                          "SetExpectAfterOpen 0",
+                                          "SetExpectBeforeClose 1",
+                                          "OpenScheduler",
+                                          "RebuildTables",
+                                          "SetIdleTaskActive 1",
+                                          "InstallTask 0",
                                           "NotifyOpenDoc " + std::to_string(reopened.GetUID().Get()),
                                           "FrontDocumentChanged"};
   EXPECT_EQ(gLog, expected);

@@ -135,8 +135,13 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
   const int32 kIDs[] = {2, 6};
   const char* kSuffixes[] = {"", "-text"};
   const uint32 kDelays[] = {0, 0, 1000, 3000};
-  const int32 kPriorities[] = {kDefaultEventPriority, kDefaultEventPriority, kDefaultEventPriority,
-                               kDefaultEventPriority - 1, kDefaultEventPriority + 1, 2000, -1};
+  const int32 kPriorities[] = {kDefaultEventPriority,
+                               kDefaultEventPriority,
+                               kDefaultEventPriority,
+                               kDefaultEventPriority - 1,
+                               kDefaultEventPriority + 1,
+                               2000,
+                               -1};
 
   int32 totalRuns = 0;
   for (uint32 seed = 1; seed <= 40; ++seed) {
@@ -242,9 +247,9 @@ class EventQueueAloneTest : public EventQueueReferenceTest {
     fEntries = [this]() -> const K2Vector<InterfacePtr<IZendrelEventData>>& { return fQueue.Entries(); };
   }
 
-  void Schedule(UID target, UID source, int32 id, const std::string& suffix, uint64 due, int32 priority,
-                bool grouped) {
-    const ZendrelEventQueue::Handle seq = fQueue.FindEqual(target, grouped ? kInvalidUID : source, id, W(suffix.c_str()));
+  void Schedule(UID target, UID source, int32 id, const std::string& suffix, uint64 due, int32 priority, bool grouped) {
+    const ZendrelEventQueue::Handle seq =
+        fQueue.FindEqual(target, grouped ? kInvalidUID : source, id, W(suffix.c_str()));
     if (seq) {
       fQueue.Merge(seq, source, GlobalTime(due), priority);
     } else {
@@ -290,8 +295,13 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
   const int32 kIDs[] = {kEventModified, kEventSelected};
   const char* kSuffixes[] = {"", "-text"};
   const uint64 kDelays[] = {0, 0, 1000, 3000};
-  const int32 kPriorities[] = {kDefaultEventPriority, kDefaultEventPriority, kDefaultEventPriority,
-                               kDefaultEventPriority - 1, kDefaultEventPriority + 1, 2000, -1};
+  const int32 kPriorities[] = {kDefaultEventPriority,
+                               kDefaultEventPriority,
+                               kDefaultEventPriority,
+                               kDefaultEventPriority - 1,
+                               kDefaultEventPriority + 1,
+                               2000,
+                               -1};
   int32 totalRuns = 0;
   int32 nestedRuns = 0;
   for (uint32 seed = 1; seed <= 40; ++seed) {
@@ -317,8 +327,8 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
       if (!Live(target) || !Live(source)) return;
       const int32 priority = kPriorities[pick(7)];
       if (priority < 0) return;  // refused before it reaches the queue
-      Schedule(target, source, kIDs[pick(2)], kSuffixes[pick(2)], clock + kDelays[pick(4)] * GlobalTime::kTicksPerMillisecond, priority,
-               grouped.count(target.Get()) != 0);
+      Schedule(target, source, kIDs[pick(2)], kSuffixes[pick(2)],
+               clock + kDelays[pick(4)] * GlobalTime::kTicksPerMillisecond, priority, grouped.count(target.Get()) != 0);
     };
     auto toggleItem = [&] {
       const UID uid = anyItem();

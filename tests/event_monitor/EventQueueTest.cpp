@@ -10,7 +10,6 @@
 namespace montest {
 namespace {
 
-
 std::vector<int32> RunIDs() {
   std::vector<int32> ids;
   for (const ScriptRun& r : gRuns) ids.push_back(r.eventID);
@@ -206,7 +205,7 @@ TEST_F(EventQueueTest, PassRunsDueEventsItsScriptsScheduleButNotLaterOnes) {
   const UID a = NewItem(), b = NewItem();
   gHook = [&](const ScriptRun& r) {
     if (r.target == a) {
-      Schedule(b, a, kEventModified);        // due now: same pass when forced only
+      Schedule(b, a, kEventModified);            // due now: same pass when forced only
       Schedule(b, a, kEventSelected, "", 5000);  // later: forced pass only
     }
   };

@@ -6,7 +6,6 @@
 namespace montest {
 namespace {
 
-
 class MonitorRegistryTest : public MonitorFixture {
  protected:
   bool Repository() const { return bool(fRepository); }

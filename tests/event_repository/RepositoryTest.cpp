@@ -162,14 +162,10 @@ struct ExpressionCase {
 
 TEST_F(RepositoryTest, ObserversByWildcardExpression) {
   const std::vector<ExpressionCase> cases = {
-      {"alpha*", {0, 1}},
-      {"alpha", {0}},
-      {" beta , gamma ", {2}},
-      {"?eta", {2}},
+      {"alpha*", {0, 1}},     {"alpha", {0}}, {" beta , gamma ", {2}}, {"?eta", {2}},
       {"*", {0, 1, 2, 3, 4}},  // every item, the untagged one and itself included
       {"obs*", {4}},           // an item whose expression matches its own tag observes itself
-      {"gamma", {}},
-      {"", {}},
+      {"gamma", {}},          {"", {}},
   };
   for (const ExpressionCase& c : cases) {
     SCOPED_TRACE(c.expression);

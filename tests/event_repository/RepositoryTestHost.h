@@ -59,9 +59,11 @@ inline std::vector<MonitorCall> gMonitorCalls;
 class TestMonitor : public zztest::InertMonitor {
  public:
   explicit TestMonitor(IPMUnknown* boss) : zztest::InertMonitor(boss) {}
-  void ProcessPendingPageItems() override { gMonitorCalls.push_back({"pending", kInvalidUID, kInvalidUID, 0, "", 0, 0}); }
-  void ScheduleEvent(const UID& target, const UID& source, int32 eventID, const WideString& suffix,
-                     uint32 delayMs, int32 priority) override {
+  void ProcessPendingPageItems() override {
+    gMonitorCalls.push_back({"pending", kInvalidUID, kInvalidUID, 0, "", 0, 0});
+  }
+  void ScheduleEvent(const UID& target, const UID& source, int32 eventID, const WideString& suffix, uint32 delayMs,
+                     int32 priority) override {
     gMonitorCalls.push_back({"schedule", target, source, eventID, suffix.GetUTF8String(), delayMs, priority});
   }
 };

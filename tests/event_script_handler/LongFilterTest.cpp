@@ -57,8 +57,8 @@ class LongFilterTest : public zztest::PlugInHostFixture {
     return Since(start);
   }
   static long Since(std::chrono::steady_clock::time_point start) {
-    return long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-                    .count());
+    return long(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
   }
 
   IDocument* fDoc = nil;

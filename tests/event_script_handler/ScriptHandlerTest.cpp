@@ -92,8 +92,8 @@ class ScriptHandlerTest : public ::testing::Test {
 };
 
 TEST(ScriptHandlerWrapper, PlainSpecifierGivesTheExactWrapper) {
-  const PMString wrapped = ZendrelScriptHandler::BuildWrapper(W("document[@id=1].rectangle[@id=5]"),
-                                                              W("theItem.label = 'x';"));
+  const PMString wrapped =
+      ZendrelScriptHandler::BuildWrapper(W("document[@id=1].rectangle[@id=5]"), W("theItem.label = 'x';"));
   EXPECT_EQ(wrapped.GetUTF8String(),
             "{\nvar theItem = resolve(\"document[@id=1].rectangle[@id=5]\");\ntheItem.label = 'x';\n}\n");
   EXPECT_FALSE(wrapped.GetTranslatable());
@@ -127,11 +127,7 @@ TEST_F(ScriptHandlerTest, FiltersGiveEnableFlags) {
   std::vector<int32> all;
   for (int32 id = 0; id < kEventCount; ++id) all.push_back(id);
   const Case cases[] = {
-      {"*", all},
-      {"", {}},
-      {"modified-text", {kEventModified}},
-      {"modified", {kEventModified}},
-      {"run", {kEventRun}},
+      {"*", all}, {"", {}}, {"modified-text", {kEventModified}}, {"modified", {kEventModified}}, {"run", {kEventRun}},
   };
   for (const Case& c : cases) {
     fRecord->SetEventFilter(W(c.filter));
@@ -236,8 +232,7 @@ TEST_F(ScriptHandlerTest, NestedRunsSeeTheirOwnEventAndRestoreTheOuter) {
     seen.push_back(U(fHandler->GetEventCode()) + "/" + std::to_string(fHandler->GetEventSourceUIDList().Length()));
     if (depth++ == 0) {
       fHandler->HandleEvent(W("inner"), UIDList(fDB), ScriptData("inner"));
-      seen.push_back(U(fHandler->GetEventCode()) + "/" +
-                     std::to_string(fHandler->GetEventSourceUIDList().Length()));
+      seen.push_back(U(fHandler->GetEventCode()) + "/" + std::to_string(fHandler->GetEventSourceUIDList().Length()));
       PMString data;
       fHandler->GetEventData().GetPMString(data);
       seen.push_back(data.GetUTF8String());

@@ -9,7 +9,6 @@ namespace {
 
 using montest::W;
 
-
 class ScheduledScriptRunTest : public scriptrun::ScriptRunFixture {};
 
 TEST_F(ScheduledScriptRunTest, QueuedEventRunsTheItemsScriptWithTheItemBound) {
@@ -40,8 +39,8 @@ TEST_F(ScheduledScriptRunTest, FilterAndDueTimeDecideWhatRuns) {
 
 TEST_F(ScheduledScriptRunTest, ObserverScriptRunsForItsSubject) {
   const UID subject = NewItem("box", "", "");
-  const UID observer = NewItem("", "subjectModified", "$.writeln('observer ' + theItem.label + ' saw a change');",
-                               "box");
+  const UID observer =
+      NewItem("", "subjectModified", "$.writeln('observer ' + theItem.label + ' saw a change');", "box");
   SetLabel(observer, "watcher");
   fMonitor->ScheduleItemEvent(subject, kEventModified, WideString(), 0, kDefaultEventPriority);
   fMonitor->ProcessScheduledEvents(0);

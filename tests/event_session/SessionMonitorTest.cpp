@@ -9,12 +9,12 @@
 #include "IEventHandlerStack.h"
 #include "IIdleTask.h"
 #include "IObserver.h"
+#include "IServiceRegistry.h"
+#include "IStartupShutdownService.h"
 #include "ISubject.h"
 #include "LayoutIDs.h"
 #include "OSServices.h"
 #include "RangeProgressBar.h"
-#include "IServiceRegistry.h"
-#include "IStartupShutdownService.h"
 #include "SessionTestHost.h"
 #include "objects/Boss.h"
 
@@ -69,7 +69,8 @@ TEST_F(SessionMonitorTest, FrontDocumentSequences) {
       {"first front", {"A"}, "A:docLoaded A:docSelected"},
       {"same twice", {"A", "A"}, "A:docLoaded A:docSelected"},
       {"switch", {"A", "B"}, "A:docLoaded A:docSelected A:docDeselected B:docLoaded B:docSelected"},
-      {"back again loads once", {"A", "B", "A"},
+      {"back again loads once",
+       {"A", "B", "A"},
        "A:docLoaded A:docSelected A:docDeselected B:docLoaded B:docSelected B:docDeselected A:docSelected"},
       {"none in front", {"A", "-"}, "A:docLoaded A:docSelected A:docDeselected"},
       {"closed front forgotten", {"A", "xA", "B"}, "A:docLoaded A:docSelected B:docLoaded B:docSelected"},
@@ -83,9 +84,12 @@ TEST_F(SessionMonitorTest, FrontDocumentSequences) {
     Fake(a)->loaded = Fake(b)->loaded = false;
     gLog.clear();
     for (const std::string& s : c.steps) {
-      if (s == "-") fMonitor->NotifyFrontDoc(UIDRef(nil, kInvalidUID));
-      else if (s[0] == 'x') fMonitor->NotifyCloseDoc(Ref(s[1] == 'A' ? a : b)), fMonitor->NotifyOpenDoc(Ref(a));
-      else fMonitor->NotifyFrontDoc(Ref(s == "A" ? a : b));
+      if (s == "-")
+        fMonitor->NotifyFrontDoc(UIDRef(nil, kInvalidUID));
+      else if (s[0] == 'x')
+        fMonitor->NotifyCloseDoc(Ref(s[1] == 'A' ? a : b)), fMonitor->NotifyOpenDoc(Ref(a));
+      else
+        fMonitor->NotifyFrontDoc(Ref(s == "A" ? a : b));
     }
     EXPECT_EQ(Joined(gLog), c.log);
   }
@@ -205,11 +209,16 @@ TEST_F(SessionMonitorTest, ProgressBarLevels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const std::string& s : c.steps) {
-      if (s == "bar") fMonitor->CreateProgressBar(PMString("Working"), 0, 100, 0);
-      else if (s == "start") fMonitor->NotifyStartScriptHandler();
-      else if (s == "end") fMonitor->NotifyEndScriptHandler();
-      else if (s == "text") fMonitor->SetProgressTaskText(PMString("step"));
-      else fMonitor->SetProgress(std::stoi(s.substr(4)));
+      if (s == "bar")
+        fMonitor->CreateProgressBar(PMString("Working"), 0, 100, 0);
+      else if (s == "start")
+        fMonitor->NotifyStartScriptHandler();
+      else if (s == "end")
+        fMonitor->NotifyEndScriptHandler();
+      else if (s == "text")
+        fMonitor->SetProgressTaskText(PMString("step"));
+      else
+        fMonitor->SetProgress(std::stoi(s.substr(4)));
     }
     EXPECT_EQ(Impl()->CountProgressBars(), c.barsLeft);
     EXPECT_EQ(RangeProgressBar::CountOpen(), c.barsLeft);
@@ -290,11 +299,11 @@ TEST_F(SessionMonitorTest, BlockerTakesUserInput) {
     bool takenWhileLocked;
   };
   const Case cases[] = {
-      {InputEvent::kKeyDown, true},       {InputEvent::kKeyUp, true},         {InputEvent::kKeyCmd, true},
-      {InputEvent::kLButtonDn, true},     {InputEvent::kRButtonUp, true},     {InputEvent::kMouseMove, true},
-      {InputEvent::kButtonQuintClk, true}, {InputEvent::kControlCmd, true},   {InputEvent::kPlatformEvent, true},
-      {InputEvent::kActivate, true},      {InputEvent::kDeactivate, false},   {InputEvent::kUpdate, false},
-      {InputEvent::kSuspend, false},      {InputEvent::kMouseWheel, false},   {InputEvent::kMenu, !ZZ_HOST_CS3},
+      {InputEvent::kKeyDown, true},        {InputEvent::kKeyUp, true},       {InputEvent::kKeyCmd, true},
+      {InputEvent::kLButtonDn, true},      {InputEvent::kRButtonUp, true},   {InputEvent::kMouseMove, true},
+      {InputEvent::kButtonQuintClk, true}, {InputEvent::kControlCmd, true},  {InputEvent::kPlatformEvent, true},
+      {InputEvent::kActivate, true},       {InputEvent::kDeactivate, false}, {InputEvent::kUpdate, false},
+      {InputEvent::kSuspend, false},       {InputEvent::kMouseWheel, false}, {InputEvent::kMenu, !ZZ_HOST_CS3},
   };
   for (const Case& c : cases) {
     InputEvent e;
@@ -391,8 +400,8 @@ TEST_F(SessionMonitorTest, StartupInstalledTheSessionMachinery) {
   // Shut-down takes both out again; a second start-up puts them back.
   InterfacePtr<IServiceRegistry> registry(fSession, PMIID(IServiceRegistry::kDefaultIID));
   ASSERT_TRUE(registry);
-  InterfacePtr<IPMUnknown> provider(registry->QueryServiceProviderByClassID(kStartupShutdownService,
-                                                                            kZendrelStartupShutdownBoss));
+  InterfacePtr<IPMUnknown> provider(
+      registry->QueryServiceProviderByClassID(kStartupShutdownService, kZendrelStartupShutdownBoss));
   InterfacePtr<IStartupShutdownService> service(provider, IID_ISTARTUPSHUTDOWNSERVICE);
   ASSERT_TRUE(service);
   service->Shutdown();

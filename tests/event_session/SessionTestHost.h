@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "CPMUnknown.h"
@@ -165,9 +165,7 @@ class SessionFixture : public ::testing::Test {
     IDataBase* db = doc->GetDocumentDataBase();
     return UIDRef(db, db->GetRootUID());
   }
-  static bool IsOpen(IDocument* doc) {
-    return DocumentManager::Get()->FindDataBase(doc) != nullptr;
-  }
+  static bool IsOpen(IDocument* doc) { return DocumentManager::Get()->FindDataBase(doc) != nullptr; }
   IDFile TempFile(const char* name) {
     fFiles.push_back(fDir + "/" + name);
     return IDFile(fFiles.back());

@@ -101,14 +101,14 @@ TEST_F(EventTranslatorTest, PartnerIsSubjectWordAtNextID) {
 
 TEST_F(EventTranslatorTest, CodesOutsideTheVocabularyAreUnknown) {
   const char* unknown[] = {
-      "",                 // empty
-      "Modified",         // words are case-sensitive
+      "",          // empty
+      "Modified",  // words are case-sensitive
       "MODIFIED",
-      "modified-text",    // a suffixed code is not a word
+      "modified-text",  // a suffixed code is not a word
       "docSaved-x",
-      "enableMenus",      // the menu-state query's code is outside the vocabulary
+      "enableMenus",  // the menu-state query's code is outside the vocabulary
       "subject",
-      "modified ",        // no trimming
+      "modified ",  // no trimming
       " run",
       "docprint",
       "subjectmodified",

@@ -35,21 +35,23 @@ namespace zzfuzz {
 constexpr size_t kMaxInput = 64 * 1024;
 
 constexpr PluginID kFuzzPluginID = 0x7F50;
-constexpr ClassID kRecordBoss = 0x7F5001;    // a plain script record
-constexpr ClassID kTempStoreBoss = 0x7F5002; // the snapshot form of the temporary store
-constexpr ClassID kMenuTableBoss = 0x7F5003; // the workspace's script menu table
+constexpr ClassID kRecordBoss = 0x7F5001;            // a plain script record
+constexpr ClassID kTempStoreBoss = 0x7F5002;         // the snapshot form of the temporary store
+constexpr ClassID kMenuTableBoss = 0x7F5003;         // the workspace's script menu table
 constexpr ClassID kPluginCollectionBoss = 0x7F5004;  // a scripted-plug-in collection outside any document
 
 inline const PlugInDefinition& FuzzPlugIn() {
   static const PlugInDefinition def = [] {
     PlugInDefinition d{kFuzzPluginID, "Fuzz", "1.0", {}, {}, {}, {}, {}, {}};
-    d.bosses.push_back(BossDefinition{kRecordBoss, "kRecordBoss", kInvalidClass,
-                                      {{IID_IZENDRELDATA, kZendrelDataImpl}}});
-    d.bosses.push_back(BossDefinition{kTempStoreBoss, "kTempStoreBoss", kInvalidClass,
-                                      {{IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}}});
-    d.bosses.push_back(BossDefinition{kMenuTableBoss, "kMenuTableBoss", kInvalidClass,
-                                      {{IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}}});
-    d.bosses.push_back(BossDefinition{kPluginCollectionBoss, "kPluginCollectionBoss", kInvalidClass,
+    d.bosses.push_back(
+        BossDefinition{kRecordBoss, "kRecordBoss", kInvalidClass, {{IID_IZENDRELDATA, kZendrelDataImpl}}});
+    d.bosses.push_back(BossDefinition{
+        kTempStoreBoss, "kTempStoreBoss", kInvalidClass, {{IID_IZENDRELTEMPDATA, kZendrelTempDataSnapshotImpl}}});
+    d.bosses.push_back(BossDefinition{
+        kMenuTableBoss, "kMenuTableBoss", kInvalidClass, {{IID_IZENDRELMENUDATA, kZendrelMenuDataPersistImpl}}});
+    d.bosses.push_back(BossDefinition{kPluginCollectionBoss,
+                                      "kPluginCollectionBoss",
+                                      kInvalidClass,
                                       {{IID_IZENDRELSCRIPTEDPLUGINCOLLECTION, kZendrelScriptedPluginCollectionImpl}}});
     return d;
   }();
@@ -69,8 +71,7 @@ inline void StartHost() {
 }
 
 inline InterfacePtr<IZendrelUtilities> Utilities() {
-  return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+  return InterfacePtr<IZendrelUtilities>(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
 }
 
 // Consumes a fuzzer's input front to back; every getter answers something

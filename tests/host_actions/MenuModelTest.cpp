@@ -24,9 +24,9 @@ constexpr PluginID kPluginID = 0x7E00;
 constexpr ImplementationID kComponentImpl = 0x7E01;
 constexpr ImplementationID kPartImpl = 0x7E02;
 constexpr ClassID kComponentBoss = 0x7E0001;
-constexpr ActionID kFixedAction = 0x7E0010;     // from the resources, always enabled
-constexpr ActionID kAskedAction = 0x7E0011;     // from the resources, the component decides
-constexpr ActionID kPartAction = 0x7E0020;      // added by the dynamic part
+constexpr ActionID kFixedAction = 0x7E0010;  // from the resources, always enabled
+constexpr ActionID kAskedAction = 0x7E0011;  // from the resources, the component decides
+constexpr ActionID kPartAction = 0x7E0020;   // added by the dynamic part
 
 std::vector<uint32> gDone;
 int16 gAnswer = IActionStateList::kEnabledAction;
@@ -81,9 +81,11 @@ class MenuModelTest : public ::testing::Test {
     fDef = PlugInDefinition{kPluginID, "MenuModelTest", "1.0", {}, {}, {}, {}, {}, {}};
     fDef.factories.push_back(ZZMakeFactory<TestComponent>(kComponentImpl, "TestComponent"));
     fDef.factories.push_back(ZZMakeFactory<TestPart>(kPartImpl, "TestPart"));
-    fDef.bosses.push_back(BossDefinition{kComponentBoss, "kComponentBoss", kInvalidClass,
-                                         {{IID_IACTIONCOMPONENT, kComponentImpl},
-                                          {PMIID(IDynamicMenu::kDefaultIID), kPartImpl}}});
+    fDef.bosses.push_back(
+        BossDefinition{kComponentBoss,
+                       "kComponentBoss",
+                       kInvalidClass,
+                       {{IID_IACTIONCOMPONENT, kComponentImpl}, {PMIID(IDynamicMenu::kDefaultIID), kPartImpl}}});
     fDef.stringTables.push_back(StringTable{"enUS", {{"kTestMenuKey", "Tools"}, {"kTestItemKey", "Fixed"}}});
     fDef.actions = {{kFixedAction, kComponentBoss, "kTestItemKey", "", IActionManager::kAlwaysEnabled},
                     {kAskedAction, kComponentBoss, ".Asked", "", IActionManager::kComponentDecides}};
@@ -109,8 +111,8 @@ class MenuModelTest : public ::testing::Test {
   }
   void Add(ActionID action, const char* name) {
     InterfacePtr<IActionComponent> component(fActions->QueryActionComponent(kAskedAction));
-    fActions->AddAction(component.get(), action, name, "", 0, IActionManager::kComponentDecides,
-                        kInvalidInterfaceID, 1);
+    fActions->AddAction(component.get(), action, name, "", 0, IActionManager::kComponentDecides, kInvalidInterfaceID,
+                        1);
   }
 
   PlugInDefinition fDef;
@@ -133,7 +135,8 @@ TEST_F(MenuModelTest, ItemsShowInMenuOrderWithKeysTranslatedAndDotsDropped) {
   fMenus->AddMenuItem(0x7E0104, "Main", 5.0, 0, 0);  // the same item again: kept once, where it was
   fActions->RemoveAction(0x7E0103
 #if ZZ_HOST_CS3
-                         , kFalse
+                         ,
+                         kFalse
 #endif
   );
   const std::vector<std::string> expected = {"Main:Tools:Fixed", "Main:Tools:Sub:Deep", "Main:Tools:-",
@@ -141,8 +144,8 @@ TEST_F(MenuModelTest, ItemsShowInMenuOrderWithKeysTranslatedAndDotsDropped) {
   EXPECT_EQ(Shown(), expected);
   fMenus->RemoveMenuItem(0x7E0100, "Main:kTestMenuKey");
   fMenus->RemoveMenuItem(kFixedAction, "Main");  // another path: stays
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Main:Tools:Fixed", "Main:Tools:Sub:Deep", "Main:Tools:-",
-                                               "Main:Plain"}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::string>{"Main:Tools:Fixed", "Main:Tools:Sub:Deep", "Main:Tools:-", "Main:Plain"}));
 }
 
 TEST_F(MenuModelTest, StatesComeFromTheComponentUnlessAlwaysEnabled) {

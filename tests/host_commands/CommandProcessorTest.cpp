@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CmdUtils.h"
+#include "CommandTestClasses.h"
 #include "ErrorUtils.h"
 #include "ICommandInterceptor.h"
 #include "ICommandProcessor.h"
@@ -17,7 +18,6 @@
 #include "InterfacePtr.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
-#include "CommandTestClasses.h"
 #include "database/DataBase.h"
 
 using namespace cmdtest;
@@ -314,7 +314,8 @@ TEST_F(CommandsTest, ScheduledCommandsRunAtIdleByPriorityAndHeldOnesAreDropped) 
   ASSERT_EQ(CmdUtils::ScheduleCommand(save, 1), kSuccess);
   EXPECT_EQ(fProcessor->CountScheduledCmds(), 2);
   EXPECT_EQ(Value(fA), 0);
-  InterfacePtr<IIdleTaskMgr> idle(static_cast<IIdleTaskMgr*>(GetExecutionContextSession()->QueryInterface(IID_IIDLETASKMGR)));
+  InterfacePtr<IIdleTaskMgr> idle(
+      static_cast<IIdleTaskMgr*>(GetExecutionContextSession()->QueryInterface(IID_IIDLETASKMGR)));
   ASSERT_TRUE(idle);
   idle->RunIdle(IIdleTask::kNormalIdle);
   EXPECT_EQ(fProcessor->CountScheduledCmds(), 0);

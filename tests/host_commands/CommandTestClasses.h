@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "CPMUnknown.h"
 #include "CmdUtils.h"
 #include "Command.h"
-#include "CPMUnknown.h"
 #include "ErrorUtils.h"
 #include "IDataBase.h"
 #include "IPMStream.h"

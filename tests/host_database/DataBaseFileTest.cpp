@@ -238,13 +238,12 @@ TEST(DataBaseFile, DamagedFilesAreRefusedWithAClearMessage) {
       {"UID 0", FileBuilder().Header(1, 1, 3, 2).Object(doc, 1, 0).Object(test, 0, 0).Done(), "UID 0"},
       {"unknown root", FileBuilder().Header(1, 5, 6, 1).Object(doc, 1, 0).Done(), "root UID 5"},
       {"root of unknown class", FileBuilder().Header(1, 1, 2, 1).Object(0x7FFFFF, 1, 0).Done(), "not registered"},
-      {"next UID too low", FileBuilder().Header(1, 1, 2, 2).Object(doc, 1, 0).Object(test, 4, 0).Done(),
-       "next UID"},
+      {"next UID too low", FileBuilder().Header(1, 1, 2, 2).Object(doc, 1, 0).Object(test, 4, 0).Done(), "next UID"},
       {"implementation twice",
        FileBuilder().Header(1, 1, 2, 1).Object(doc, 1, 2).U32(counter).U32(4).U32(1).U32(counter).U32(4).U32(2).Done(),
        "twice"},
-      {"implementation data short", FileBuilder().Header(1, 1, 2, 1).Object(doc, 1, 1).U32(counter).U32(2).Raw({1, 2}).Done(),
-       "cannot be read"},
+      {"implementation data short",
+       FileBuilder().Header(1, 1, 2, 1).Object(doc, 1, 1).U32(counter).U32(2).Raw({1, 2}).Done(), "cannot be read"},
       {"trailing bytes", trailing, "unexpected bytes"},
       {"checksum", badChecksum, "checksum"},
   };
@@ -350,7 +349,7 @@ TEST(DataBaseFile, OnlyRegularFilesAreOpenedOrSavedOver) {
     EXPECT_FALSE(DocumentManager::Get()->SaveDocumentCopy(doc, IDFile(c.path), &error));
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(lstat(dir.File("fifo").c_str(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   if (haveDevice) {

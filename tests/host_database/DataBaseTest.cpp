@@ -162,8 +162,8 @@ TEST_F(DataBaseTest, ChangesOutsideTransactionsWrapThemselves) {
   UID a = fDB->NewUID(kTestBoss);
   fDB->DeleteUID(a);
   fDB->UndeleteUID(a);
-  EXPECT_EQ(all.log, (std::vector<std::string>{"attached", "begin1", "modified", "new2", "end1", "begin1",
-                                               "delete2", "end1", "begin1", "undelete2", "end1"}));
+  EXPECT_EQ(all.log, (std::vector<std::string>{"attached", "begin1", "modified", "new2", "end1", "begin1", "delete2",
+                                               "end1", "begin1", "undelete2", "end1"}));
   fDB->RemoveObserver(&all);
 }
 

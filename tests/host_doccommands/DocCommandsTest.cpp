@@ -273,12 +273,10 @@ TEST_F(DocCommandsTest, CommandBossesCarryTheirParameters) {
     ClassID cls;
     bool uiFlags, file, boolean, integer;
   };
-  const Case cases[] = {{kCloseDocCmdBoss, true, false, false, false},
-                        {kSaveDocCmdBoss, true, false, false, false},
-                        {kSaveAsDocCmdBoss, true, true, true, false},
-                        {kSaveACopyDocCmdBoss, true, true, true, false},
-                        {kQuitCmdBoss, false, false, true, true},
-                        {kQuitWithoutSaveCmdBoss, false, false, true, true}};
+  const Case cases[] = {
+      {kCloseDocCmdBoss, true, false, false, false}, {kSaveDocCmdBoss, true, false, false, false},
+      {kSaveAsDocCmdBoss, true, true, true, false},  {kSaveACopyDocCmdBoss, true, true, true, false},
+      {kQuitCmdBoss, false, false, true, true},      {kQuitWithoutSaveCmdBoss, false, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cls.Get());
     InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(c.cls));

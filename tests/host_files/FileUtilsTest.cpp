@@ -48,16 +48,11 @@ TEST(FileUtilsTest, AppendPathJoinsAndNormalises) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/a/b", "c.txt", "/a/b/c.txt"},
-      {"/a/b/", "c.txt", "/a/b/c.txt"},
-      {"/a/b", "/c.txt", "/a/b/c.txt"},
-      {"/a/b", "sub//c.txt", "/a/b/sub/c.txt"},
-      {"/a/b", "./c.txt", "/a/b/c.txt"},
-      {"/a/b", "../c.txt", "/a/c.txt"},
-      {"/a", "../../../c.txt", "/c.txt"},
-      {"/a/b", "", "/a/b"},
-      {"/", "c.txt", "/c.txt"},
-      {"/a/b", "dir/", "/a/b/dir"},
+      {"/a/b", "c.txt", "/a/b/c.txt"},    {"/a/b/", "c.txt", "/a/b/c.txt"},
+      {"/a/b", "/c.txt", "/a/b/c.txt"},   {"/a/b", "sub//c.txt", "/a/b/sub/c.txt"},
+      {"/a/b", "./c.txt", "/a/b/c.txt"},  {"/a/b", "../c.txt", "/a/c.txt"},
+      {"/a", "../../../c.txt", "/c.txt"}, {"/a/b", "", "/a/b"},
+      {"/", "c.txt", "/c.txt"},           {"/a/b", "dir/", "/a/b/dir"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.folder) + " + " + c.path);
@@ -77,12 +72,8 @@ TEST(FileUtilsTest, ParentDirectory) {
     const char* parent;
   };
   const Case cases[] = {
-      {"/a/b/c.txt", true, "/a/b"},
-      {"/a/b/", true, "/a"},
-      {"/a", true, "/"},
-      {"/a/./b/../c.txt", true, "/a"},
-      {"/", false, "unchanged"},
-      {"", false, "unchanged"},
+      {"/a/b/c.txt", true, "/a/b"},    {"/a/b/", true, "/a"},     {"/a", true, "/"},
+      {"/a/./b/../c.txt", true, "/a"}, {"/", false, "unchanged"}, {"", false, "unchanged"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

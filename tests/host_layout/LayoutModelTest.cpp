@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "CPMUnknown.h"
+#include "CmdUtils.h"
+#include "ICommandSequence.h"
 #include "IDocumentLayout.h"
 #include "IPageOfObject.h"
 #include "ISession.h"
@@ -14,12 +17,9 @@
 #include "ITextFrame.h"
 #include "IUndoHistory.h"
 #include "LayoutTestSupport.h"
+#include "StreamUtil.h"
 #include "doccommands/DocCommands.h"
 #include "layout/LayoutCommands.h"
-#include "CPMUnknown.h"
-#include "CmdUtils.h"
-#include "ICommandSequence.h"
-#include "StreamUtil.h"
 #include "objects/Boss.h"
 
 using namespace layouttest;
@@ -310,11 +310,20 @@ TEST_F(LayoutModelTest, UndoAndRedoOfEveryItemCommandRestoreTheModel) {
     std::function<void()> act;
   };
   const std::vector<Case> cases = {
-      {"create rectangle", [&] { rect = Make(kRectangleBoss, {0, 0, 10, 10}); }},
-      {"create oval", [&] { oval = Make(kOvalBoss, {5, 5, 50, 50}); }},
+      {"create rectangle",
+       [&] {
+         rect = Make(kRectangleBoss, {0, 0, 10, 10});
+       }},
+      {"create oval",
+       [&] {
+         oval = Make(kOvalBoss, {5, 5, 50, 50});
+       }},
       {"create text frame", [&] { frame = Make(kTextFrameBoss); }},
       {"move", [&] { EXPECT_EQ(LayoutCommands::Move(UIDList(fDB, rect), 3, 4), kSuccess); }},
-      {"resize", [&] { EXPECT_EQ(LayoutCommands::SetBounds(UIDList(fDB, oval), {ItemBounds{1, 1, 2, 2}}), kSuccess); }},
+      {"resize",
+       [&] {
+         EXPECT_EQ(LayoutCommands::SetBounds(UIDList(fDB, oval), {ItemBounds{1, 1, 2, 2}}), kSuccess);
+       }},
       {"name", [&] { EXPECT_EQ(LayoutCommands::SetName(UIDList(fDB, rect), PMString("n")), kSuccess); }},
       {"text", [&] { EXPECT_EQ(LayoutCommands::SetText(UIDRef(fDB, frame), WideString("abc")), kSuccess); }},
       {"edit text", [&] { EXPECT_EQ(LayoutCommands::EditText(UIDRef(fDB, frame), 1, 1, WideString("XY")), kSuccess); }},
@@ -417,10 +426,14 @@ TEST_F(LayoutModelTest, PersistentImplementationsSurviveDamagedStreams) {
     UID uid;
     PMIID iid;
   };
-  const Case cases[] = {{group, IID_IHIERARCHY},       {rect, IID_IITEMGEOMETRY},
-                        {rect, IID_IITEMATTRIBUTES},   {container, IID_ITEXTCONTENT},
-                        {frame, IID_ITEXTFRAME},       {LayoutUtils::FirstSpread(fDB), IID_ISPREAD},
-                        {fDB->GetRootUID(), IID_IDOCUMENTLAYOUT}, {rect, IID_ISCRIPT}};
+  const Case cases[] = {{group, IID_IHIERARCHY},
+                        {rect, IID_IITEMGEOMETRY},
+                        {rect, IID_IITEMATTRIBUTES},
+                        {container, IID_ITEXTCONTENT},
+                        {frame, IID_ITEXTFRAME},
+                        {LayoutUtils::FirstSpread(fDB), IID_ISPREAD},
+                        {fDB->GetRootUID(), IID_IDOCUMENTLAYOUT},
+                        {rect, IID_ISCRIPT}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.iid.Get());
     InterfacePtr<IPMUnknown> iface(fDB, c.uid, c.iid);
@@ -490,7 +503,8 @@ TEST_F(LayoutModelTest, HierarchiesThatAreNotTreesAreRefusedWhenRead) {
     Damage damage;
     const char* message;
   };
-  const Case cases[] = {{kSelf, "lists itself"}, {kAncestor, "its own ancestor"}, {kShared, "listed as a child by both"}};
+  const Case cases[] = {
+      {kSelf, "lists itself"}, {kAncestor, "its own ancestor"}, {kShared, "listed as a child by both"}};
   fDB->RemoveObserver(&fDBRecorder);
   fRecorder.Detach();
   for (const Case& c : cases) {
@@ -540,7 +554,9 @@ TEST_F(LayoutModelTest, SavedDocumentOpensWithTheSameItems) {
   const UID rect = Make(kRectangleBoss, {1.5, 2.25, 30, 40});
   const UID frame = Make(kTextFrameBoss, {100, 100, 200, 300});
   const UID oval = Make(kOvalBoss);
-  ASSERT_EQ(LayoutCommands::SetText(UIDRef(fDB, frame), WideString("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac")), kSuccess);
+  ASSERT_EQ(LayoutCommands::SetText(UIDRef(fDB, frame), WideString("Gr\xc3\xbc\xc3\x9f"
+                                                                   "e \xe2\x82\xac")),
+            kSuccess);
   ASSERT_EQ(LayoutCommands::SetName(UIDList(fDB, rect), PMString("first")), kSuccess);
   UIDList pair(fDB);
   pair.Append(rect);

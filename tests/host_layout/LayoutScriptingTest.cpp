@@ -88,8 +88,10 @@ t.label = 'L';
 doc.save(')" + first + R"(');
 $.writeln(doc.modified);
 t.contents = 'changed later';
-doc.save(new File(')" + second + R"('));
-var again = app.open(new File(')" + first + R"('));
+doc.save(new File(')" + second +
+                             R"('));
+var again = app.open(new File(')" +
+                             first + R"('));
 $.writeln(app.documents.length, ' ', app.activeDocument.name == again.name);
 var f = again.textFrames[0];
 $.writeln(f.contents, ' ', f.label, ' ', f.geometricBounds.join(','));

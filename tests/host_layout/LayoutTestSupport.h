@@ -107,12 +107,8 @@ class DBRecorder final : public IDatabaseObserver {
  public:
   void SetDirty(IDataBase*, UID, ImplementationID) override {}
   void NewUID(IDataBase*, UID uid, ClassID) override { gLog.push_back({"newuid", 0, 0, -1, 0, {uid.Get()}}); }
-  void DeleteUID(IDataBase*, UID uid, ClassID) override {
-    gLog.push_back({"deleteuid", 0, 0, -1, 0, {uid.Get()}});
-  }
-  void UndeleteUID(IDataBase*, UID uid, ClassID) override {
-    gLog.push_back({"undeleteuid", 0, 0, -1, 0, {uid.Get()}});
-  }
+  void DeleteUID(IDataBase*, UID uid, ClassID) override { gLog.push_back({"deleteuid", 0, 0, -1, 0, {uid.Get()}}); }
+  void UndeleteUID(IDataBase*, UID uid, ClassID) override { gLog.push_back({"undeleteuid", 0, 0, -1, 0, {uid.Get()}}); }
   void DestroyDeletedUID(IDataBase*, UID, ClassID) override {}
   void BeginTransaction(IDataBase*) override {}
   void EndTransaction(IDataBase*) override {}
@@ -148,11 +144,11 @@ inline PlugInDefinition MakeTestPlugIn() {
   def.bosses = {{kTestResponderBoss, "kTestResponderBoss", kInvalidClass, {{IID_IRESPONDER, kTestResponderImpl}}}};
   // An add-in to the common page item class, as a plug-in makes one.
   def.addIns = {{kPageItemBoss, {{kPageItemAddInIID, kTestResponderImpl}}}};
-  def.services = {{kTestResponderBoss,
-                   {kAfterNewDocSignalResponderService, kAfterOpenDocSignalResponderService,
-                    kAfterSaveDocSignalResponderService, kAfterSaveAsDocSignalResponderService,
-                    kBeforeRevertDocSignalResponderService, kAfterRevertDocSignalResponderService,
-                    kBeforeCloseDocSignalResponderService}}};
+  def.services = {
+      {kTestResponderBoss,
+       {kAfterNewDocSignalResponderService, kAfterOpenDocSignalResponderService, kAfterSaveDocSignalResponderService,
+        kAfterSaveAsDocSignalResponderService, kBeforeRevertDocSignalResponderService,
+        kAfterRevertDocSignalResponderService, kBeforeCloseDocSignalResponderService}}};
   return def;
 }
 

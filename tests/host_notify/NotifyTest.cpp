@@ -18,8 +18,8 @@
 #include "ISignalMgr.h"
 #include "ISubject.h"
 #include "IUndoHistory.h"
-#include "PlugInDefinition.h"
 #include "InterfacePtr.h"
+#include "PlugInDefinition.h"
 #include "SessionClock.h"
 #include "ZZHost.h"
 #include "commands/CommandAreaIDs.h"
@@ -294,7 +294,7 @@ TEST_F(NotifyTest, MinusTwoKeepsTheTaskForTheNextNormalIdleAndUninstallStopsIt) 
   ASSERT_TRUE(Idle());
   EXPECT_EQ(fIdle->RunIdle(IIdleTask::kModalIdle), 1);  // answers -2
   EXPECT_TRUE(t->IsInstalled());
-  EXPECT_EQ(fIdle->RunIdle(IIdleTask::kModalIdle), 0);  // waits for a normal call
+  EXPECT_EQ(fIdle->RunIdle(IIdleTask::kModalIdle), 0);   // waits for a normal call
   EXPECT_EQ(fIdle->RunIdle(IIdleTask::kNormalIdle), 1);  // at once, no time passed
   EXPECT_EQ(t->fLastFlags, uint32(IIdleTask::kNormalIdle));
   t->UninstallTask();

@@ -118,7 +118,8 @@ inline void ResetLifetimes() {
 inline PlugInDefinition MakeTestPlugIn(bool withCounterFactory = true, bool withClasses = true) {
   PlugInDefinition def{kTestPluginID, "HostTest", "1.0", {}, {}, {}, {}, {}, {}};
   if (withCounterFactory)
-    def.factories.push_back(ZZMakeFactory<CounterImpl>(kCounterImpl, "CounterImpl", ImplementationFactory::kPersistent));
+    def.factories.push_back(
+        ZZMakeFactory<CounterImpl>(kCounterImpl, "CounterImpl", ImplementationFactory::kPersistent));
   def.factories.push_back(ZZMakeFactory<LabelImpl>(kLabelImpl, "LabelImpl"));
   def.factories.push_back(ZZMakeFactory<ExtraImpl>(kExtraImpl, "ExtraImpl"));
   def.factories.push_back(ZZMakeFactory<TestProvider>(kProviderImpl, "TestProvider"));
@@ -126,11 +127,11 @@ inline PlugInDefinition MakeTestPlugIn(bool withCounterFactory = true, bool with
     def.factories.push_back(
         ZZMakeFactory<CounterImpl>(kWorkspaceCounterImpl, "WorkspaceCounter", ImplementationFactory::kPersistent));
   if (withClasses) {
-    def.bosses.push_back(
-        BossDefinition{kTestBoss, "kTestBoss", kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_ILABEL, kLabelImpl}}});
+    def.bosses.push_back(BossDefinition{
+        kTestBoss, "kTestBoss", kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_ILABEL, kLabelImpl}}});
     def.bosses.push_back(BossDefinition{kTestChildBoss, "kTestChildBoss", kTestBoss, {{IID_IEXTRA, kExtraImpl}}});
-    def.bosses.push_back(BossDefinition{kProviderBoss, "kProviderBoss", kInvalidClass,
-                                        {{IID_ISERVICEPROVIDER, kProviderImpl}}});
+    def.bosses.push_back(
+        BossDefinition{kProviderBoss, "kProviderBoss", kInvalidClass, {{IID_ISERVICEPROVIDER, kProviderImpl}}});
     def.bosses.push_back(BossDefinition{kOtherProviderBoss, "kOtherProviderBoss", kInvalidClass, {}});
   }
   def.addIns.push_back(AddInDefinition{kSessionBoss, {{IID_IEXTRA, kExtraImpl}}});

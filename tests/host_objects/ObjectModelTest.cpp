@@ -135,14 +135,12 @@ TEST_F(ObjectModelTest, ForEachImplementationVisitsInOrderOfCreation) {
   InterfacePtr<ILabel> label(CreateObject2<ILabel>(kTestBoss));
   InterfacePtr<ICounter> counter(label, IID_ICOUNTER);
   std::vector<uint32> ids;
-  Boss::From(label)->ForEachImplementation(
-      [&](ImplBase* impl, const ImplementationFactory& f) {
-        EXPECT_EQ(impl->GetImplementationID(), f.id);
-        ids.push_back(f.id.Get());
-      });
+  Boss::From(label)->ForEachImplementation([&](ImplBase* impl, const ImplementationFactory& f) {
+    EXPECT_EQ(impl->GetImplementationID(), f.id);
+    ids.push_back(f.id.Get());
+  });
   EXPECT_EQ(ids, (std::vector<uint32>{kLabelImpl.Get(), kCounterImpl.Get()}));
-  EXPECT_EQ(Boss::From(label)->GetBoundImplementations(),
-            (std::vector<ImplementationID>{kCounterImpl, kLabelImpl}));
+  EXPECT_EQ(Boss::From(label)->GetBoundImplementations(), (std::vector<ImplementationID>{kCounterImpl, kLabelImpl}));
 }
 
 class RecordingSink : public IDirtySink {
@@ -235,10 +233,10 @@ TEST(HostStart, WrongVersionAndMissingModuleAreRefusedCleanly) {
   // The plug-in module built for the other host version.
   ZZHostOptions otherModule;
   otherModule.plugInPaths = {ZZ_OTHER_PLUGIN_PATH};
-  const char* otherBuilt = ZZ_HOST_CS3 ? "built for the CS2 host, not for this CS3 host"
-                                       : "built for the CS3 host, not for this CS2 host";
-  for (const Case& c : {Case{wrongVersion, "not"}, Case{missing, "/nonexistent/Plugin.so"},
-                        Case{otherModule, otherBuilt}}) {
+  const char* otherBuilt =
+      ZZ_HOST_CS3 ? "built for the CS2 host, not for this CS3 host" : "built for the CS3 host, not for this CS2 host";
+  for (const Case& c :
+       {Case{wrongVersion, "not"}, Case{missing, "/nonexistent/Plugin.so"}, Case{otherModule, otherBuilt}}) {
     std::string error;
     EXPECT_FALSE(ZZHost::Start(c.options, &error));
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;

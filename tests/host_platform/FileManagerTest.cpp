@@ -204,7 +204,7 @@ TEST_F(FileManagerTest, NamesThatAreNotOneEntryAreRefused) {
   const std::u16string withNul(u"a\0b", 3);
   const std::u16string loneSurrogate(1, char16_t(0xD800));
   const std::u16string tooLong(256, u'x');
-  const std::u16string cases[] = {u"/x", u"a/b", u".", u"..", u"", withNul, u"../escape", u"sub/../../escape",
+  const std::u16string cases[] = {u"/x",         u"a/b", u".", u"..", u"", withNul, u"../escape", u"sub/../../escape",
                                   loneSurrogate, tooLong};
   const std::vector<std::string> outsideBefore = NamesOnDisk(fTemp.Path());
   for (const std::u16string& name : cases) {

@@ -70,10 +70,14 @@ inline std::u16string U16(const std::string& utf8) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     char32_t c = b;
     size_t n = 1;
-    if (b >= 0xF0) c = b & 0x07, n = 4;
-    else if (b >= 0xE0) c = b & 0x0F, n = 3;
-    else if (b >= 0xC0) c = b & 0x1F, n = 2;
-    for (size_t k = 1; k < n && i + k < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    if (b >= 0xF0)
+      c = b & 0x07, n = 4;
+    else if (b >= 0xE0)
+      c = b & 0x0F, n = 3;
+    else if (b >= 0xC0)
+      c = b & 0x1F, n = 2;
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     i += n;
     if (c >= 0x10000) {
       out.push_back(char16_t(0xD800 + ((c - 0x10000) >> 10)));

@@ -117,10 +117,8 @@ TEST(ProcessManagerTest, SameProcessComparesResolvedSerialNumbers) {
     Boolean same;
   };
   const Case cases[] = {
-      {"current and own pid", current, byPid, noErr, 1},
-      {"own pid twice", byPid, byPid, noErr, 1},
-      {"own and parent", byPid, parent, noErr, 0},
-      {"no process", none, byPid, paramErr, 0},
+      {"current and own pid", current, byPid, noErr, 1}, {"own pid twice", byPid, byPid, noErr, 1},
+      {"own and parent", byPid, parent, noErr, 0},       {"no process", none, byPid, paramErr, 0},
       {"high word set", byPid, foreign, paramErr, 0},
   };
   for (const Case& c : cases) {

@@ -106,11 +106,11 @@ class PrintJobTest : public ::testing::Test {
     fDef.version = "1";
     fDef.factories = {ZZMakeFactory<Recorder>(kRecorderImpl, "Recorder"),
                       ZZMakeFactory<RecorderService>(kRecorderServiceImpl, "RecorderService")};
-    fDef.bosses = {BossDefinition{kRecorderBoss,
-                                  "kRecorderBoss",
-                                  kInvalidClass,
-                                  {{IID_IPRINTSETUPPROVIDER, kRecorderImpl},
-                                   {PMIID(IServiceProvider::kDefaultIID), kRecorderServiceImpl}}}};
+    fDef.bosses = {BossDefinition{
+        kRecorderBoss,
+        "kRecorderBoss",
+        kInvalidClass,
+        {{IID_IPRINTSETUPPROVIDER, kRecorderImpl}, {PMIID(IServiceProvider::kDefaultIID), kRecorderServiceImpl}}}};
     fDef.services = {ServiceRegistration{kRecorderBoss, {0xA01}}};
     ZZHostOptions options;
     options.linkedPlugIns = {&fDef};
@@ -118,8 +118,7 @@ class PrintJobTest : public ::testing::Test {
     ASSERT_TRUE(ZZHost::Start(options, &error)) << error;
     ASSERT_EQ(DocCommands::New(&fDoc, &error), kSuccess) << error;
     UID uid;
-    ASSERT_EQ(LayoutCommands::CreateItem(fDoc->GetDocumentDataBase(), kRectangleBoss, {0, 0, 10, 20}, &uid),
-              kSuccess);
+    ASSERT_EQ(LayoutCommands::CreateItem(fDoc->GetDocumentDataBase(), kRectangleBoss, {0, 0, 10, 20}, &uid), kSuccess);
     char dir[] = "/tmp/zzprintXXXXXX";
     ASSERT_TRUE(mkdtemp(dir));
     fDir = dir;

@@ -52,10 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ResultTest,
                                          ResultCase{"", Kind::kUndefined, "undefined"},
                                          ResultCase{"3 > 2", Kind::kBoolean, "true"},
                                          ResultCase{"[1, 'two']", Kind::kObject, "1,two"},
-                                         ResultCase{"var o = {a: 1}; o.a; o", Kind::kObject,
-                                                    "[object Object]"},
-                                         ResultCase{"if (true) { 'then' } else { 'else' }", Kind::kString,
-                                                    "then"},
+                                         ResultCase{"var o = {a: 1}; o.a; o", Kind::kObject, "[object Object]"},
+                                         ResultCase{"if (true) { 'then' } else { 'else' }", Kind::kString, "then"},
                                          ResultCase{"'\xC3\xA9t\xC3\xA9'.length", Kind::kNumber, "3"}));
 
 TEST(JavaScriptEngineTest, AllRunsShareOneGlobalObject) {
@@ -95,15 +93,14 @@ TEST_P(ErrorTest, ErrorGivesNameLineAndText) {
   EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, ErrorTest,
-    testing::Values(ErrorCase{"var a = 1;\nvar b = 2;\nvar c = (;\n", 3, "SyntaxError: "},
-                    ErrorCase{"var a = 1;\nnoSuchThing.foo = a;\n", 2, "ReferenceError: "},
-                    ErrorCase{"var t = {};\n\nt.missing.foo = 1;", 3, "TypeError: "},
-                    ErrorCase{"\n\n\nthrow new Error('boom: ' + 'x');", 4, "Error: boom: x"},
-                    ErrorCase{"throw 'plain text';", 0, "plain text"},
-                    ErrorCase{"function f() {\n  throw new RangeError('deep');\n}\nf();", 2,
-                              "RangeError: deep"}));
+INSTANTIATE_TEST_SUITE_P(Errors, ErrorTest,
+                         testing::Values(ErrorCase{"var a = 1;\nvar b = 2;\nvar c = (;\n", 3, "SyntaxError: "},
+                                         ErrorCase{"var a = 1;\nnoSuchThing.foo = a;\n", 2, "ReferenceError: "},
+                                         ErrorCase{"var t = {};\n\nt.missing.foo = 1;", 3, "TypeError: "},
+                                         ErrorCase{"\n\n\nthrow new Error('boom: ' + 'x');", 4, "Error: boom: x"},
+                                         ErrorCase{"throw 'plain text';", 0, "plain text"},
+                                         ErrorCase{"function f() {\n  throw new RangeError('deep');\n}\nf();", 2,
+                                                   "RangeError: deep"}));
 
 TEST(JavaScriptEngineTest, ShowErrorsReportsOneLineOnStderr) {
   Engine engine;
@@ -191,11 +188,16 @@ TEST(JavaScriptEngineTest, NativeValuesArriveInScriptsWithTheirTypes) {
   engine.RegisterFunction("give", [](const std::vector<Engine::Value>& args) {
     const int32 which = args.empty() ? 0 : int32(args[0].number);
     switch (which) {
-      case 0: return Engine::Value::Number(2.5);
-      case 1: return Engine::Value::String("s");
-      case 2: return Engine::Value::Boolean(false);
-      case 3: return Engine::Value::Null();
-      default: return Engine::Value::Undefined();
+      case 0:
+        return Engine::Value::Number(2.5);
+      case 1:
+        return Engine::Value::String("s");
+      case 2:
+        return Engine::Value::Boolean(false);
+      case 3:
+        return Engine::Value::Null();
+      default:
+        return Engine::Value::Undefined();
     }
   });
   const Engine::RunResult r =
@@ -208,16 +210,16 @@ TEST(JavaScriptEngineTest, CharactersBeyondTheBasicPlaneCrossAsUtf8) {
   Engine engine;
   const std::string grin = "\xF0\x9F\x98\x80";  // U+1F600
   engine.RegisterFunction("echo", [](const std::vector<Engine::Value>& args) { return args.at(0); });
-  const Engine::RunResult r = engine.Run("main", "var s = echo('" + grin + "'); s.length + ':' + s.charCodeAt(1) + ':' + s");
+  const Engine::RunResult r =
+      engine.Run("main", "var s = echo('" + grin + "'); s.length + ':' + s.charCodeAt(1) + ':' + s");
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.value.text, "2:56832:" + grin);
 }
 
 TEST(JavaScriptEngineTest, CppExceptionInANativeFunctionIsACatchableScriptError) {
   Engine engine;
-  engine.RegisterFunction("fails", [](const std::vector<Engine::Value>&) -> Engine::Value {
-    throw std::runtime_error("disk on fire");
-  });
+  engine.RegisterFunction(
+      "fails", [](const std::vector<Engine::Value>&) -> Engine::Value { throw std::runtime_error("disk on fire"); });
   engine.RegisterFunction("badType", [](const std::vector<Engine::Value>&) -> Engine::Value {
     throw Engine::ScriptError("wrong kind of thing", Engine::ScriptError::Type::kTypeError);
   });
@@ -278,11 +280,12 @@ TEST(JavaScriptEngineTest, NestedRunsShareGlobals) {
     const Engine::RunResult inner = engine.Run("inner", args.at(0).text);
     return inner.ok ? inner.value : Engine::Value::String("failed: " + inner.error);
   });
-  const Engine::RunResult r = engine.Run("main",
-                                         "var shared = 1;\n"
-                                         "var got = nest('shared = shared + 1; var fromInner = \"yes\"; shared * 10');\n"
-                                         "var bad = nest('throw new Error(\"inner\")');\n"
-                                         "[shared, got, fromInner, bad].join()");
+  const Engine::RunResult r =
+      engine.Run("main",
+                 "var shared = 1;\n"
+                 "var got = nest('shared = shared + 1; var fromInner = \"yes\"; shared * 10');\n"
+                 "var bad = nest('throw new Error(\"inner\")');\n"
+                 "[shared, got, fromInner, bad].join()");
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.value.text, "2,20,yes,failed: Error: inner");
   EXPECT_EQ(engine.RunDepth(), 0);
@@ -336,8 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Loops, TimeLimitTest,
                          testing::Values("while (true) {}",
                                          "while (true) { try { while (true) {} } catch (e) {} finally {} }",
                                          "function f() { for (;;) {} }\nf();",
-                                         "nest('while (true) {}'); while (true) {}",
-                                         "while (true) { nest('1'); }"));
+                                         "nest('while (true) {}'); while (true) {}", "while (true) { nest('1'); }"));
 
 TEST(JavaScriptEngineTest, ZeroTimeLimitMeansNone) {
   Engine engine;

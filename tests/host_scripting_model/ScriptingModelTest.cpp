@@ -126,10 +126,10 @@ PlugInDefinition MakeTestPlugIn() {
   def.factories.push_back(ZZMakeFactory<TestErrorStrings>(kTestErrorImpl, "TestErrorStrings"));
   def.factories.push_back(
       ZZMakeFactory<TestItemScript>(kTestItemScriptImpl, "TestItemScript", ImplementationFactory::kPersistent));
-  def.bosses.push_back(BossDefinition{kTestProviderBoss, "kTestProviderBoss", kInvalidClass,
-                                      {{IID_ISCRIPTPROVIDER, kTestProviderImpl}}});
-  def.bosses.push_back(BossDefinition{kTestErrorBoss, "kTestErrorBoss", kInvalidClass,
-                                      {{IID_IERRORSTRINGSERVICE, kTestErrorImpl}}});
+  def.bosses.push_back(BossDefinition{
+      kTestProviderBoss, "kTestProviderBoss", kInvalidClass, {{IID_ISCRIPTPROVIDER, kTestProviderImpl}}});
+  def.bosses.push_back(
+      BossDefinition{kTestErrorBoss, "kTestErrorBoss", kInvalidClass, {{IID_IERRORSTRINGSERVICE, kTestErrorImpl}}});
   def.bosses.push_back(
       BossDefinition{kTestItemBoss, "kTestItemBoss", kInvalidClass, {{IID_ISCRIPT, kTestItemScriptImpl}}});
   def.errorStringTables.push_back(
@@ -260,9 +260,10 @@ TEST_F(ScriptingModelTest, OneConversionIsBoundedInSize) {
   };
   for (const Case& c : cases) {
     fOut.clear();
-    const std::string script = std::string("app.anyValue = 'before'; var v; ") + c.make +
-                               "var got = 'ok'; try { app.anyValue = v; } catch (e) { got = e.name; }"
-                               "$.write(got, '|', typeof app.anyValue === 'string' ? app.anyValue : app.anyValue.length);";
+    const std::string script =
+        std::string("app.anyValue = 'before'; var v; ") + c.make +
+        "var got = 'ok'; try { app.anyValue = v; } catch (e) { got = e.name; }"
+        "$.write(got, '|', typeof app.anyValue === 'string' ? app.anyValue : app.anyValue.length);";
     ASSERT_EQ(Run(script), "") << c.make;
     EXPECT_EQ(fOut, c.back) << c.make;
   }

@@ -60,10 +60,10 @@ class HostSessionPiecesTest : public ::testing::Test {
     fDef = PlugInDefinition{kPiecesPluginID, "PiecesTest", "1.0", {}, {}, {}, {}, {}, {}};
     fDef.factories.push_back(ZZMakeFactory<KeyHandler>(kKeyHandlerImpl, "KeyHandler"));
     fDef.factories.push_back(ZZMakeFactory<Service>(kServiceImpl, "Service"));
-    fDef.bosses.push_back(BossDefinition{kHandlerBoss, "kHandlerBoss", kInvalidClass,
-                                         {{IID_IEVENTHANDLER, kKeyHandlerImpl}}});
-    fDef.bosses.push_back(BossDefinition{kServiceBoss, "kServiceBoss", kInvalidClass,
-                                         {{IID_ISTARTUPSHUTDOWNSERVICE, kServiceImpl}}});
+    fDef.bosses.push_back(
+        BossDefinition{kHandlerBoss, "kHandlerBoss", kInvalidClass, {{IID_IEVENTHANDLER, kKeyHandlerImpl}}});
+    fDef.bosses.push_back(
+        BossDefinition{kServiceBoss, "kServiceBoss", kInvalidClass, {{IID_ISTARTUPSHUTDOWNSERVICE, kServiceImpl}}});
     fDef.services.push_back(ServiceRegistration{kServiceBoss, {kStartupShutdownService}});
     ZZHostOptions options;
     options.linkedPlugIns = {&fDef};

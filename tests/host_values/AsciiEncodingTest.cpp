@@ -72,15 +72,15 @@ TEST_P(DamagedTest, GivesNilAndZeroCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, DamagedTest,
-                         testing::Values(DamagedCase{1, "00AB"},        // no end marker
-                                         DamagedCase{1, "0AB>"},        // half a byte
-                                         DamagedCase{1, "0G>"},         // not a digit
-                                         DamagedCase{1, "00>11"},       // data after the end
-                                         DamagedCase{2, "9jqo^v"},      // outside the alphabet
-                                         DamagedCase{2, "9"},           // a lone last digit
-                                         DamagedCase{2, "9jzqo"},       // z inside a group
-                                         DamagedCase{2, "uuuuu"},       // beyond 32 bits
-                                         DamagedCase{3, "00>"}));       // unknown mode
+                         testing::Values(DamagedCase{1, "00AB"},    // no end marker
+                                         DamagedCase{1, "0AB>"},    // half a byte
+                                         DamagedCase{1, "0G>"},     // not a digit
+                                         DamagedCase{1, "00>11"},   // data after the end
+                                         DamagedCase{2, "9jqo^v"},  // outside the alphabet
+                                         DamagedCase{2, "9"},       // a lone last digit
+                                         DamagedCase{2, "9jzqo"},   // z inside a group
+                                         DamagedCase{2, "uuuuu"},   // beyond 32 bits
+                                         DamagedCase{3, "00>"}));   // unknown mode
 
 TEST(AsciiEncodingTest, EmptyInputs) {
   bool ok = false;

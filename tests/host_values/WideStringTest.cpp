@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Items, GetItemTest,
                          testing::Values(ItemCase{"a,,b", 1, "a"}, ItemCase{"a,,b", 2, ""}, ItemCase{"a,,b", 3, "b"},
                                          ItemCase{"a,,b", 4, std::nullopt}, ItemCase{"a,,b", 0, std::nullopt},
                                          ItemCase{"", 1, std::nullopt}, ItemCase{"abc", 1, "abc"},
-                                         ItemCase{"abc", 2, std::nullopt}, ItemCase{",x", 1, ""},
-                                         ItemCase{"x,", 2, ""}, ItemCase{"x,", 3, std::nullopt}));
+                                         ItemCase{"abc", 2, std::nullopt}, ItemCase{",x", 1, ""}, ItemCase{"x,", 2, ""},
+                                         ItemCase{"x,", 3, std::nullopt}));
 
 TEST(WideStringTest, GetItemWithLongerDelimiter) {
   WideString text("one::two");
@@ -63,7 +63,11 @@ TEST(WideStringTest, Utf8AndUtf16RoundTripWithSurrogatePair) {
 }
 
 TEST(WideStringTest, MalformedInputBecomesReplacementCharacter) {
-  EXPECT_EQ(WideString("a\xFF" "b").GetUTF8String(), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(WideString("a\xFF"
+                       "b")
+                .GetUTF8String(),
+            "a\xEF\xBF\xBD"
+            "b");
   const char16_t lone[] = {u'x', char16_t(0xD800)};
   EXPECT_EQ(WideString(lone, 2).GetUTF8String(), "x\xEF\xBF\xBD");
   EXPECT_EQ(WideString(static_cast<const char*>(nullptr)).Length(), 0);
@@ -127,8 +131,9 @@ TEST(WideStringTest, ReplaceCharAndCharIteration) {
 TEST(WideStringTest, ToLowerCoversTheCommonAlphabetsAndLeavesTheRest) {
   // ASCII, Latin-1 (not the multiplication sign), Latin Extended-A, Greek,
   // Cyrillic; digits, punctuation, small letters and other scripts stay.
-  const WideString w("AZaz09@[ \xC3\x80\xC3\x9E\xC3\x97\xC3\x9F \xC4\x80\xC4\xB9\xC5\xB8\xC5\xBD "
-                     "\xCE\x91\xCE\xA9 \xD0\x81\xD0\x90\xD0\xAF \xE4\xB8\xAD");
+  const WideString w(
+      "AZaz09@[ \xC3\x80\xC3\x9E\xC3\x97\xC3\x9F \xC4\x80\xC4\xB9\xC5\xB8\xC5\xBD "
+      "\xCE\x91\xCE\xA9 \xD0\x81\xD0\x90\xD0\xAF \xE4\xB8\xAD");
   EXPECT_EQ(w.ToLower().GetUTF8String(),
             "azaz09@[ \xC3\xA0\xC3\xBE\xC3\x97\xC3\x9F \xC4\x81\xC4\xBA\xC3\xBF\xC5\xBE "
             "\xCE\xB1\xCF\x89 \xD1\x91\xD0\xB0\xD1\x8F \xE4\xB8\xAD");
@@ -154,6 +159,5 @@ TEST(WideStringPrinter, ShowsUnitsAFailureCanTellApart) {
       {std::u16string(1, u'\0') + u"\x1F\x7F", "\"\\u0000\\u001F\\u007F\""},
   };
   for (const Case& c : cases) EXPECT_EQ(testing::PrintToString(WideString(c.units)), c.shown);
-  EXPECT_EQ(testing::PrintToString(std::vector<WideString>{WideString("a"), WideString("\r")}),
-            "{ \"a\", \"\\r\" }");
+  EXPECT_EQ(testing::PrintToString(std::vector<WideString>{WideString("a"), WideString("\r")}), "{ \"a\", \"\\r\" }");
 }

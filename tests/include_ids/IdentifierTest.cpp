@@ -38,7 +38,8 @@ struct Entry {
   uint32 expected;  // the documented number
 };
 
-#define E(constant, offset, expected) Entry{#constant, (constant).Get(), offset, expected}
+#define E(constant, offset, expected) \
+  Entry { #constant, (constant).Get(), offset, expected }
 
 const std::vector<Entry>& InterfaceIDs() {
   static const std::vector<Entry> table{
@@ -170,9 +171,10 @@ const std::vector<Entry>& CreatedClassIDs() {
 // The bosses the resources number themselves.
 const std::vector<ClassID>& ResourceClassIDs() {
   static const std::vector<ClassID> ids{
-      kZendrelActionComponentBoss,   kZendrelScriptProviderBoss,         kZendrelErrorStringServiceBoss,
-      kZendrelResponderServiceBoss,  kZendrelEventTranslatorServiceBoss, kZendrelPrintSetupServiceBoss,
-      kZendrelStartupShutdownBoss,   kZendrelAboutDialogBoss,
+      kZendrelActionComponentBoss,        kZendrelScriptProviderBoss,
+      kZendrelErrorStringServiceBoss,     kZendrelResponderServiceBoss,
+      kZendrelEventTranslatorServiceBoss, kZendrelPrintSetupServiceBoss,
+      kZendrelStartupShutdownBoss,        kZendrelAboutDialogBoss,
   };
   return ids;
 }
@@ -269,7 +271,8 @@ TEST(PlugInIdentifiers, InterfacesDefaultToTheirIDs) {
     uint32 defaultIID;
     PMIID iid;
   };
-#define C(I, id) Case{#I, uint32(I::kDefaultIID), id}
+#define C(I, id) \
+  Case { #I, uint32(I::kDefaultIID), id }
   const Case cases[] = {
       C(IZendrelData, IID_IZENDRELDATA),
       C(IZendrelTempData, IID_IZENDRELTEMPDATA),

@@ -7,11 +7,11 @@
 #include <set>
 #include <utility>
 
+#include "../event_script_run/ScriptRunFixture.h"
 #include "IActionManager.h"
 #include "IApplication.h"
 #include "IMenuManager.h"
 #include "IWorkspace.h"
-#include "../event_script_run/ScriptRunFixture.h"
 #include "ZendrelHelper.h"
 
 namespace {

@@ -101,8 +101,7 @@ class HelperTest : public ::testing::Test {
   int32 fPushed = 0;
 };
 
-#define REQUIRE_MONITOR() \
-  ASSERT_TRUE(HasMonitor()) << "the document carries no monitor"
+#define REQUIRE_MONITOR() ASSERT_TRUE(HasMonitor()) << "the document carries no monitor"
 
 // ---------------------------------------------------------------------------
 // Access rule
@@ -115,9 +114,8 @@ TEST_F(HelperTest, AccessRuleComparesComponentWithRunningScript) {
     bool allowed;
   };
   const Case cases[] = {
-      {"", nil, true},   {"A", nil, false}, {"", "A", true},
-      {"A", "A", true},  {"A", "B", false}, {"A", "", false},
-      {"a", "A", false},  // exact comparison
+      {"", nil, true},   {"A", nil, false}, {"", "A", true},   {"A", "A", true},
+      {"A", "B", false}, {"A", "", false},  {"a", "A", false},  // exact comparison
   };
   for (const Case& c : cases) {
     const UID item = NewItem(c.itemComponent);
@@ -286,8 +284,8 @@ TEST_F(HelperTest, ExternalKeysPassTheAccessRule) {
     const char* key;
     bool external;
   };
-  const Case cases[] = {{"externalA", true}, {"external", true}, {"External", false}, {"xexternal", false},
-                        {"plain", false},    {"", false}};
+  const Case cases[] = {{"externalA", true},  {"external", true}, {"External", false},
+                        {"xexternal", false}, {"plain", false},   {"", false}};
   for (const Case& c : cases) {
     Record(denied)->SetDataStoreRecord(ScriptData("old"), W(c.key));
     ScriptData value;
@@ -295,8 +293,7 @@ TEST_F(HelperTest, ExternalKeysPassTheAccessRule) {
     ZendrelHelper::GetZendrelDataStoreRecord(List({denied}), W(c.key), value, mixed);
     EXPECT_EQ(S(value), c.external ? "'old'" : "()") << c.key;
     EXPECT_EQ(mixed, 0) << c.key;
-    const ErrorCode e =
-        ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W(c.key), ScriptData("new"));
+    const ErrorCode e = ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W(c.key), ScriptData("new"));
     EXPECT_EQ(e, c.external ? kSuccess : kFailure) << c.key;
     EXPECT_EQ(S(Record(denied)->GetDataStoreRecord(W(c.key))), c.external ? "'new'" : "'old'") << c.key;
   }
@@ -362,10 +359,8 @@ TEST_F(HelperTest, PresenceChecks) {
     bool accessible, data, script;
   };
   const Case cases[] = {
-      {List({}), false, false, false},
-      {List({bare}), false, false, false},
-      {List({denied}), false, true, true},
-      {List({bare, denied, open}), true, true, true},
+      {List({}), false, false, false},     {List({bare}), false, false, false},
+      {List({denied}), false, true, true}, {List({bare, denied, open}), true, true, true},
       {List({open}), true, true, true},
   };
   int index = 0;
@@ -457,13 +452,13 @@ TEST_F(HelperTest, SkipAccessReachesEveryItem) {
   EXPECT_EQ(U(Record(denied)->GetEventFilter()), "idle");
 
   // The file watch's bookkeeping write.
-  EXPECT_EQ(ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W("$LASTMODIFIED$"),
-                                                              ScriptData(int32(12)), 1),
-            kSuccess);
+  EXPECT_EQ(
+      ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W("$LASTMODIFIED$"), ScriptData(int32(12)), 1),
+      kSuccess);
   EXPECT_EQ(S(Record(denied)->GetDataStoreRecord(W("$LASTMODIFIED$"))), "12");
-  EXPECT_EQ(ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W("$LASTMODIFIED$"),
-                                                              ScriptData(int32(13))),
-            kFailure);
+  EXPECT_EQ(
+      ZendrelHelper::ProcessZendrelSetDataStoreRecordCmd(List({denied}), W("$LASTMODIFIED$"), ScriptData(int32(13))),
+      kFailure);
 }
 
 TEST_F(HelperTest, IssuersWriteTheWorkspace) {

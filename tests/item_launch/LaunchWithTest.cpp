@@ -77,8 +77,8 @@ class LaunchWithTest : public ::testing::Test {
   void SetUp() override {
     std::string error;
     ASSERT_TRUE(zztest::LinkedPlugInHost::Start(nullptr, &error)) << error;
-    fUtilities = InterfacePtr<IZendrelUtilities>(
-        static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+    fUtilities =
+        InterfacePtr<IZendrelUtilities>(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
     ASSERT_TRUE(fUtilities);
     fSession = InterfacePtr<IZendrelSessionMonitor>(GetExecutionContextSession(), IID_IZENDRELSESSIONMONITOR);
     ASSERT_TRUE(fSession);

@@ -69,8 +69,8 @@ TEST_P(DataStoreTest, AbsentKeyReadsAsTheStaticEmptyValue) {
 
 TEST_P(DataStoreTest, ReservedKeysAreStoredLikeAnyOther) {
   InterfacePtr<IZendrelData> rec = NewRecord(GetParam());
-  const char* keys[] = {CZendrelData::kGeneralDataKey, CZendrelData::kVersionKey, CZendrelData::kGroupEventsKey,
-                        CZendrelData::kFilePathKey, CZendrelData::kLastModifiedKey, "externalData"};
+  const char* keys[] = {CZendrelData::kGeneralDataKey, CZendrelData::kVersionKey,      CZendrelData::kGroupEventsKey,
+                        CZendrelData::kFilePathKey,    CZendrelData::kLastModifiedKey, "externalData"};
   int32 n = 0;
   for (const char* key : keys) rec->SetDataStoreRecord(ScriptData(int32(++n)), W(key));
   n = 0;
@@ -136,9 +136,8 @@ TEST(ReservedKeys, ExternalPrefixIsExactAndCaseSensitive) {
   struct Case {
     const char* key;
     bool external;
-  } cases[] = {{"external", true},   {"externalData", true}, {"External", false},
-               {"extern", false},    {"", false},            {" external", false},
-               {"x_external", false}};
+  } cases[] = {{"external", true}, {"externalData", true}, {"External", false},  {"extern", false},
+               {"", false},        {" external", false},   {"x_external", false}};
   for (const Case& c : cases) EXPECT_EQ(ZendrelHelper::IsExternalKey(W(c.key)) != 0, c.external) << c.key;
 }
 

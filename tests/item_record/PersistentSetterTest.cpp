@@ -52,7 +52,9 @@ std::vector<SetterCase> Cases() {
          list.push_back(ScriptData(Pick(w, "Open", "Close")));
          r->SetContextMenu(ScriptData(list));
        },
-       [](const IZendrelData* r) { return Describe(r->GetContextMenu().PeekList().size() ? r->GetContextMenu().PeekList()[0] : ScriptData()); }},
+       [](const IZendrelData* r) {
+         return Describe(r->GetContextMenu().PeekList().size() ? r->GetContextMenu().PeekList()[0] : ScriptData());
+       }},
       {"DisplayErrorDialogs", [](IZendrelData* r, int w) { r->SetDisplayErrorDialogs(int16(w == 0 ? 1 : 2)); },
        [](const IZendrelData* r) { return std::to_string(r->GetDisplayErrorDialogs()); }},
       {"EventFilter", [](IZendrelData* r, int w) { r->SetEventFilter(W(Pick(w, "selected", "modified,run"))); },
@@ -129,7 +131,9 @@ TEST_P(PersistentSetterTest, PlainRecordAssignsWithoutMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSetters, PersistentSetterTest, ::testing::Range(0, int(Cases().size())),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(Cases()[info.param].name); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(Cases()[info.param].name);
+                         });
 
 class PersistentRecordTest : public RecordFixture {};
 

@@ -25,9 +25,7 @@ struct RecordFixture {
   std::vector<std::pair<size_t, RecordState>> steps;
   RecordState full;
 
-  void Step() {
-    steps.emplace_back(bytes.Size(), full);
-  }
+  void Step() { steps.emplace_back(bytes.Size(), full); }
   // The state after reading the first `n` bytes: the last field read whole.
   RecordState After(size_t n) const {
     RecordState s;

@@ -63,8 +63,7 @@ class CountingSink : public IDirtySink {
 inline WideString W(const char* utf8) { return WideString(utf8); }
 
 inline InterfacePtr<IZendrelUtilities> Utilities() {
-  return InterfacePtr<IZendrelUtilities>(
-      static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
+  return InterfacePtr<IZendrelUtilities>(static_cast<IZendrelUtilities*>(UtilsBoss::QueryUtils(IID_IZENDRELUTILITIES)));
 }
 
 // Literal stream bytes. Integers go out most significant byte first for the
@@ -132,9 +131,9 @@ struct RecordState {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const RecordState& s) {
-  return os << "{v" << s.version << " d" << s.display << " u" << s.debugger << " filter='" << s.filter
-            << "' js='" << s.javaScript << "' stored='" << s.stored << "' subject='" << s.subject << "' store='"
-            << s.store << "' component='" << s.component << "' menu=" << s.menu << "}";
+  return os << "{v" << s.version << " d" << s.display << " u" << s.debugger << " filter='" << s.filter << "' js='"
+            << s.javaScript << "' stored='" << s.stored << "' subject='" << s.subject << "' store='" << s.store
+            << "' component='" << s.component << "' menu=" << s.menu << "}";
 }
 
 inline RecordState StateOf(IZendrelData* record) {

@@ -1,6 +1,6 @@
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "IDocument.h"
 #include "IQuotePreferences.h"
@@ -23,7 +23,9 @@ TEST_F(CleanUpTest, ControlCharacters) {
       {u"a\r\rb", u"a\r\rb"},
       {u"a\n\n\nb", u"a\r\r\rb"},
       {std::u16string(u"a\0b", 3), u"ab"},
-      {u"a\x1B" u"b", u"ab"},
+      {u"a\x1B"
+       u"b",
+       u"ab"},
       {u"a\tb", u"a b"},
       {u"\r\n", u"\r"},
       {u"", u""},

@@ -109,14 +109,9 @@ TEST_F(EncryptionTest, DamagedTextFormsGiveEmpty) {
   WideString doubleMarker(hex);
   doubleMarker.Append(u'>');
   const std::pair<WideString, int16> cases[] = {
-      {W(""), 0},
-      {W(""), 1},
-      {W("XYZ"), 0},
-      {hex.Substring(0, hex.Length() - 1), 0},  // odd digit count
-      {W("0011"), 0},                            // too short for one block
-      {W("~~~~~"), 1},
-      {W("{|}"), 1},
-      {doubleMarker, 0},  // a marker of its own before the appended one
+      {W(""), 0},      {W(""), 1},    {W("XYZ"), 0},     {hex.Substring(0, hex.Length() - 1), 0},  // odd digit count
+      {W("0011"), 0},                                     // too short for one block
+      {W("~~~~~"), 1}, {W("{|}"), 1}, {doubleMarker, 0},  // a marker of its own before the appended one
   };
   for (const auto& [text, base85] : cases)
     EXPECT_EQ(fUtils->DecryptString(text, base85), W("")) << text.GetUTF8String();
@@ -140,7 +135,7 @@ TEST_F(EncryptionTest, HexStringEncoding) {
   };
   const Case cases[] = {
       {"004100e9", u"A\u00E9", true},
-      {"00410042FF", u"AB\u00FF", false},  // 6 digits: a short last group
+      {"00410042FF", u"AB\u00FF", false},              // 6 digits: a short last group
       {"0041G042", std::u16string(u"A\0", 2), false},  // the group with "G" ends the scan
       {"", u"", true},
       {"FFFF", u"\uFFFF", true},
@@ -166,7 +161,8 @@ TEST_F(EncryptionTest, StreamFormRoundTripsAndRejectsBadCounts) {
   int64 position = -1;
   int32 state = -1;
   // Count 0 and a negative count consume only the count.
-  for (std::vector<uchar> bytes : {std::vector<uchar>{0, 0, 0, 0, 9, 9}, std::vector<uchar>{0xFF, 0xFF, 0xFF, 0xFE, 9}}) {
+  for (std::vector<uchar> bytes :
+       {std::vector<uchar>{0, 0, 0, 0, 9, 9}, std::vector<uchar>{0xFF, 0xFF, 0xFF, 0xFE, 9}}) {
     EXPECT_EQ(ReadEncrypted(bytes, &position, &state), W(""));
     EXPECT_EQ(position, 4);
     EXPECT_EQ(state, IPMStream::kStreamStateGood);

@@ -30,11 +30,7 @@ TEST_F(ListSyntaxTest, Trim) {
 
 TEST_F(ListSyntaxTest, SplitAndJoin) {
   const std::pair<const char*, K2Vector<WideString>> cases[] = {
-      {" a , b ", {W("a"), W("b")}},
-      {"a,,b", {W("a"), W("b")}},
-      {",a,", {W("a")}},
-      {"", {}},
-      {" , ", {}},
+      {" a , b ", {W("a"), W("b")}}, {"a,,b", {W("a"), W("b")}}, {",a,", {W("a")}}, {"", {}}, {" , ", {}},
       {"one item", {W("one item")}},
   };
   for (const auto& [text, expected] : cases) {
@@ -60,9 +56,12 @@ TEST_F(ListSyntaxTest, IsStringEqualAsPrefixTest) {
     bool expected;
   };
   const Case cases[] = {
-      {"externalData", "external", 1, 1, true}, {"menu", "menu", 1, 1, true},
-      {"men", "menu", 1, 1, false},             {"Menu", "menu", 1, 1, false},
-      {"subjectModified", "subject", 1, 1, true}, {"menux", "menu", 1, 0, false},
+      {"externalData", "external", 1, 1, true},
+      {"menu", "menu", 1, 1, true},
+      {"men", "menu", 1, 1, false},
+      {"Menu", "menu", 1, 1, false},
+      {"subjectModified", "subject", 1, 1, true},
+      {"menux", "menu", 1, 0, false},
       {"menu", "menu", 1, 0, true},
       // Flags are cut to 8 bits: 0x100 is 0 (letter case ignored, whole string).
       {"MENU", "menu", 0x100, 0x100, true},

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "UtilitiesTestHost.h"
 #include "HostIDs.h"
 #include "IScriptManager.h"
 #include "IScriptUtils.h"
+#include "UtilitiesTestHost.h"
 #include "ZendrelHelper.h"
 #include "ZendrelScriptDataStream.h"
 
@@ -82,7 +82,8 @@ TEST_F(ScriptDataStreamTest, WrittenBytesMatchFixtures) {
       {ScriptData(int64(-1)), {7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
       {ScriptData(PMReal(1.5)), {8, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
       {Str("hi"), {4, 0, 0, 0, 2, 'h', 'i', 2}},
-      {ScriptData(ScriptListData{ScriptData(int32(1)), ScriptData(int16(1), kTrue)}), {11, 0, 0, 0, 2, 6, 0, 0, 0, 1, 2}},
+      {ScriptData(ScriptListData{ScriptData(int32(1)), ScriptData(int16(1), kTrue)}),
+       {11, 0, 0, 0, 2, 6, 0, 0, 0, 1, 2}},
       {ScriptData(record), {17, 0, 0, 0, 1, 'a', 'b', 'c', 'd', 5, 0, 7}},
       {ScriptData::MakeDate(0x0102030405060708ULL), {12, 1, 2, 3, 4, 5, 6, 7, 8}},
       {ScriptData::MakeEnumeration(ZZ_FOURCC("enum")), {15, 'e', 'n', 'u', 'm'}},
@@ -91,8 +92,7 @@ TEST_F(ScriptDataStreamTest, WrittenBytesMatchFixtures) {
       {ScriptData(item.get()), {9, 0, 0, 0, uchar(uid.Get())}},
       {ScriptData::MakeCustom(20, {9, 8}), {1, 0, 0, 0, 20, 0, 0, 0, 2, 9, 8}},
   };
-  for (const auto& [value, bytes] : cases)
-    EXPECT_EQ(Write(value, 6, Root()), bytes) << "type " << value.GetType();
+  for (const auto& [value, bytes] : cases) EXPECT_EQ(Write(value, 6, Root()), bytes) << "type " << value.GetType();
 }
 
 TEST_F(ScriptDataStreamTest, EveryKindRoundTripsAtEachVersion) {
@@ -126,7 +126,8 @@ TEST_F(ScriptDataStreamTest, EveryKindRoundTripsAtEachVersion) {
   // Kinds that come back as another kind.
   EXPECT_EQ(RoundTrip(ScriptData(IDFile("/some/file")), 7, Root()), Str("/some/file"));
   EXPECT_EQ(RoundTrip(ScriptData::MakeNoPayload(), 7, Root()), ScriptData());
-  ScriptData inList = RoundTrip(ScriptData(ScriptListData{ScriptData::MakeNoPayload(), ScriptData(int32(1))}), 7, Root());
+  ScriptData inList =
+      RoundTrip(ScriptData(ScriptListData{ScriptData::MakeNoPayload(), ScriptData(int32(1))}), 7, Root());
   EXPECT_EQ(inList, ScriptData(ScriptListData{ScriptData(), ScriptData(int32(1))}));
 }
 
@@ -228,8 +229,13 @@ TEST_F(ScriptDataStreamTest, ReadOnlyTags) {
 
 TEST_F(ScriptDataStreamTest, DamagedStreams) {
   // A value the stream ends in keeps the reader's default.
-  const Bytes scalars[] = {{5, 0xFF, 0xFE}, {6, 1, 2, 3, 4}, {7, 0, 0, 0, 0, 0x80, 0, 0, 0}, {8, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0},
-                           {4, 0, 0, 0, 2, 'h', 'i', 2}, {12, 1, 2, 3, 4, 5, 6, 7, 8}, {15, 'e', 'n', 'u', 'm'}};
+  const Bytes scalars[] = {{5, 0xFF, 0xFE},
+                           {6, 1, 2, 3, 4},
+                           {7, 0, 0, 0, 0, 0x80, 0, 0, 0},
+                           {8, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0},
+                           {4, 0, 0, 0, 2, 'h', 'i', 2},
+                           {12, 1, 2, 3, 4, 5, 6, 7, 8},
+                           {15, 'e', 'n', 'u', 'm'}};
   for (const Bytes& whole : scalars) {
     for (size_t cut = 0; cut < whole.size(); ++cut) {
       ScriptData value(int32(77));

@@ -125,10 +125,9 @@ TEST_F(WildcardTest, RawMatcherTakesLengthsInUnits) {
 
 TEST_F(WildcardTest, ListMatch) {
   const MatchCase cases[] = {
-      {"*", "", true},          {"", "a", false},           {"x, a", "a", true},
-      {"  x ,  a  ", "a", true}, {"x,y", "a", false},        {"x,,a", "a", true},
-      {"!a", "b", true},        {"!a, !b", "a", true},      {"b*, c*", "cat", true},
-      {" , ", "", false},       {"x,*", "anything", true},
+      {"*", "", true},         {"", "a", false},    {"x, a", "a", true},       {"  x ,  a  ", "a", true},
+      {"x,y", "a", false},     {"x,,a", "a", true}, {"!a", "b", true},         {"!a, !b", "a", true},
+      {"b*, c*", "cat", true}, {" , ", "", false},  {"x,*", "anything", true},
   };
   for (const MatchCase& c : cases)
     EXPECT_EQ(fUtils->WildCardListMatch(W(c.pattern), W(c.text)) != 0, c.expected)

@@ -20,9 +20,8 @@ class PluginsFolderTest : public zztest::PlugInHostFixture {
   void SetUp() override {
     PlugInHostFixture::SetUp();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fRoot = fs::temp_directory_path() /
-            (std::string("zz_plugins_") + info->name() + "_" + std::to_string(ZZ_HOST_CS3) + "_" +
-             std::to_string(::getpid()));
+    fRoot = fs::temp_directory_path() / (std::string("zz_plugins_") + info->name() + "_" + std::to_string(ZZ_HOST_CS3) +
+                                         "_" + std::to_string(::getpid()));
     std::error_code error;
     fs::remove_all(fRoot, error);
     ASSERT_TRUE(fs::create_directories(fRoot, error)) << error.message();

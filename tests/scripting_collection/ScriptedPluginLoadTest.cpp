@@ -33,8 +33,8 @@ TEST_F(ScriptedPluginLoadTest, HandBuiltFileLoadsAndItsScriptHearsItsEventsInOrd
 
 TEST_F(ScriptedPluginLoadTest, OnlyTheSplnExtensionInAnyCaseLoads) {
   const PluginRecord record{"docLoaded", spln::kReportScript};
-  for (const char* name : {"lower.spln", "UPPER.SPLN", "Mixed.SpLn", "two.dots.spln", "backup.spln.bak",
-                           "plain.txt", ".spln", "noextension"})
+  for (const char* name : {"lower.spln", "UPPER.SPLN", "Mixed.SpLn", "two.dots.spln", "backup.spln.bak", "plain.txt",
+                           ".spln", "noextension"})
     PutPlugin(name, record);
   std::filesystem::create_directory(fFolder + "/folder.spln");
   std::filesystem::create_directory(fFolder + "/inner");

@@ -88,9 +88,9 @@ TEST_F(ScriptedPluginSaveTest, SavingAgainReplacesTheFileWholeAndCompressionLeav
 TEST_F(ScriptedPluginSaveTest, NamesThatAreNotOnePlainFileNameWriteNothing) {
   Fill(PluginRecord("docLoaded", spln::kReportScript));
   const std::u16string nul = std::u16string(u"nul") + char16_t(0) + u"x";
-  const WideString names[] = {W(""),          W("."),         W(".."),      W("a/b"),      W("../escape"),
-                              W("..\\escape"), W("a\\b"),      W("a:b"),     W("tab\there"), W("line\nbreak"),
-                              WideString(nul), W("del\x7f"),   W("/abs")};
+  const WideString names[] = {W(""),           W("."),       W(".."),  W("a/b"),       W("../escape"),
+                              W("..\\escape"), W("a\\b"),    W("a:b"), W("tab\there"), W("line\nbreak"),
+                              WideString(nul), W("del\x7f"), W("/abs")};
   for (const WideString& name : names) {
     SCOPED_TRACE(name.GetUTF8String());
     EXPECT_EQ(Save(PMString(name), fRecord.get()), 1);

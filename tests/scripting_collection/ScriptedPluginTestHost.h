@@ -18,14 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "IApplication.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IDocumentList.h"
-#include "IApplication.h"
 #include "ISession.h"
 #include "IZendrelData.h"
 #include "IZendrelScriptedPluginCollection.h"
 #include "IZendrelUtilities.h"
+#include "IdleTime.h"
 #include "InterfacePtr.h"
 #include "SessionClock.h"
 #include "UtilsBoss.h"
@@ -33,7 +34,6 @@
 #include "ZendrelID.h"
 #include "ZendrelPlugIn.h"
 #include "ZendrelScriptedPluginCollection.h"
-#include "IdleTime.h"
 #include "doccommands/DocCommands.h"
 #include "scripting/JavaScriptManager.h"
 #include "scripting/ScriptBridge.h"

@@ -42,8 +42,8 @@ class MenuRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fRoot = fs::temp_directory_path() / (std::string("zz_menus_") + info->name() + "_" +
-                                         std::to_string(ZZ_HOST_CS3) + "_" + std::to_string(::getpid()));
+    fRoot = fs::temp_directory_path() / (std::string("zz_menus_") + info->name() + "_" + std::to_string(ZZ_HOST_CS3) +
+                                         "_" + std::to_string(::getpid()));
     fs::remove_all(fRoot);
     fs::create_directories(fRoot);
     Start();
@@ -137,9 +137,9 @@ TEST_F(MenuRegistryTest, NamesGiveMenuPathsItemNamesAndSeparators) {
     const char* shown;
   };
   const Case cases[] = {
-      {"Scripts:Deep:Item", "Scripts:Deep:Item"},   // before the last colon: the path
-      {"Plain", "Main:Zendrel:Plain"},              // no colon: the configured path
-      {"Main:.Dotted", "Main:Dotted"},              // no second dot
+      {"Scripts:Deep:Item", "Scripts:Deep:Item"},  // before the last colon: the path
+      {"Plain", "Main:Zendrel:Plain"},             // no colon: the configured path
+      {"Main:.Dotted", "Main:Dotted"},             // no second dot
       {"Main:-", "Main:-"},
       {"Main:.-", "Main:-"},
       {"Main:0x90B50kZendrelMenuKey:Sub:Item", "Main:Zendrel:Sub:Item"},

@@ -138,16 +138,21 @@ class ProviderTest : public ::testing::Test {
   std::string fOutput;
 };
 
-#define REQUIRE_MONITOR() \
-  ASSERT_TRUE(fMonitor) << "the document carries no monitor"
+#define REQUIRE_MONITOR() ASSERT_TRUE(fMonitor) << "the document carries no monitor"
 
 const ScriptID kRecordProperties[] = {
-    kZendrelEventFilterPropertyScriptID,  kZendrelJavaScriptPropertyScriptID,
-    kZendrelSubjectScriptTagExpressionPropertyScriptID, kZendrelComponentIDPropertyScriptID,
-    kZendrelDisplayErrorDialogsPropertyScriptID, kZendrelUseDebuggerPropertyScriptID,
-    kZendrelDataStorePropertyScriptID,    kZendrelTempDataStorePropertyScriptID,
-    kZendrelContextMenuPropertyScriptID,  kZendrelEventCodePropertyScriptID,
-    kZendrelEventDataPropertyScriptID,    kZendrelEventSourcePropertyScriptID,
+    kZendrelEventFilterPropertyScriptID,
+    kZendrelJavaScriptPropertyScriptID,
+    kZendrelSubjectScriptTagExpressionPropertyScriptID,
+    kZendrelComponentIDPropertyScriptID,
+    kZendrelDisplayErrorDialogsPropertyScriptID,
+    kZendrelUseDebuggerPropertyScriptID,
+    kZendrelDataStorePropertyScriptID,
+    kZendrelTempDataStorePropertyScriptID,
+    kZendrelContextMenuPropertyScriptID,
+    kZendrelEventCodePropertyScriptID,
+    kZendrelEventDataPropertyScriptID,
+    kZendrelEventSourcePropertyScriptID,
     kZendrelSubjectsPropertyScriptID,
 };
 const ScriptID kPointerProperties[] = {kZendrelMouseXPosPropertyScriptID, kZendrelMouseYPosPropertyScriptID,
@@ -181,8 +186,8 @@ TEST_F(ProviderTest, PropertiesAreDeclaredOnEveryTarget) {
       {"mouseYPos", kZendrelMouseYPosPropertyScriptID, false},
       {"modifierKeys", kZendrelModifierKeysPropertyScriptID, false},
   };
-  const ScriptID types[] = {kPageItemObjectScriptType, kRectangleObjectScriptType, kGroupObjectScriptType,
-                            kTextFrameObjectScriptType, kZendrelScriptedPluginObjectType, kDocumentObjectScriptType,
+  const ScriptID types[] = {kPageItemObjectScriptType,   kRectangleObjectScriptType,       kGroupObjectScriptType,
+                            kTextFrameObjectScriptType,  kZendrelScriptedPluginObjectType, kDocumentObjectScriptType,
                             kApplicationObjectScriptType};
   ScriptDeclarationRegistry& registry = ScriptDeclarationRegistry::Get();
   for (ScriptID type : types)

@@ -100,7 +100,8 @@ TEST_F(PublicsTest, EncryptedScriptTextIsBuiltFromItsPieces) {
             component.GetUTF8String() + "\t\t\t\t1\t0\rx = 1;");
 
   // A header of the component ID alone: the ID's hex form and five tabs.
-  const std::string oneLine = Payload(fImpl->EncryptScript(Text("com.example"), Text("y"), ScriptData()).GetUTF8String());
+  const std::string oneLine =
+      Payload(fImpl->EncryptScript(Text("com.example"), Text("y"), ScriptData()).GetUTF8String());
   EXPECT_EQ(fUtilities->DecryptString(WideString(oneLine), 0).GetUTF8String(),
             component.GetUTF8String() + "\t\t\t\t\t\ry");
 
@@ -120,11 +121,13 @@ TEST_F(PublicsTest, TheEncryptedPayloadRunsThroughOpcode10004) {
   // missing, or a component field that is not hex.
   struct Case {
     const char* body;
-  } damaged[] = {{""}, {"\rapp.dataStoreSet('ran', 'no header');"}, {"zz\t\t\t\t\t\rapp.dataStoreSet('ran', 'bad hex');"}};
+  } damaged[] = {
+      {""}, {"\rapp.dataStoreSet('ran', 'no header');"}, {"zz\t\t\t\t\t\rapp.dataStoreSet('ran', 'bad hex');"}};
   for (const Case& c : damaged) {
     SCOPED_TRACE(c.body);
     const WideString payload = fUtilities->EncryptString(WideString(c.body), 0);
-    const ScriptData answer = fPublics->ProcessOpcode(10004, ScriptData(payload), ScriptData(), ScriptData(), ScriptData());
+    const ScriptData answer =
+        fPublics->ProcessOpcode(10004, ScriptData(payload), ScriptData(), ScriptData(), ScriptData());
     EXPECT_EQ(answer.GetType(), ScriptData::kBoolean);
     EXPECT_EQ(Stored("ran"), "enciphered");
   }
@@ -161,7 +164,8 @@ TEST_F(PublicsTest, ScriptFilesAreReadInChunksAndDecodedWhole) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& bad : {fDir + "/missing.jsx", fDir, fifo}) {
     SCOPED_TRACE(bad);
-    const ScriptData answer = fPublics->ProcessOpcode(10004, Text(bad), ScriptData(int32(3)), ScriptData(), ScriptData());
+    const ScriptData answer =
+        fPublics->ProcessOpcode(10004, Text(bad), ScriptData(int32(3)), ScriptData(), ScriptData());
     EXPECT_EQ(answer.GetType(), ScriptData::kBoolean);
   }
 }

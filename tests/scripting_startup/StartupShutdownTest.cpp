@@ -36,8 +36,8 @@ class StartupShutdownTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fRoot = fs::temp_directory_path() / (std::string("zz_startup_") + info->name() + "_" +
-                                         std::to_string(ZZ_HOST_CS3) + "_" + std::to_string(::getpid()));
+    fRoot = fs::temp_directory_path() / (std::string("zz_startup_") + info->name() + "_" + std::to_string(ZZ_HOST_CS3) +
+                                         "_" + std::to_string(::getpid()));
     fs::remove_all(fRoot);
     fs::create_directories(fRoot);
     fPlugIn = *ZendrelGetPlugInDefinition();

@@ -11,8 +11,8 @@
 #include "IApplication.h"
 #include "IMenuManager.h"
 #include "ISelectionManager.h"
-#include "actions/ActionStateList.h"
 #include "IZendrelContextMenuData.h"
+#include "actions/ActionStateList.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST_F(LayoutContextMenuTest, EntriesBecomeActionsAndItemsFromTenOn) {
   EXPECT_EQ(fActions->GetActionName(shown[1].action).GetUTF8String(), ".Dotted");  // no second dot
   IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
   EXPECT_EQ(fActions->GetActionState(context, shown[49].action), IActionStateList::kEnabledAction);
-  EXPECT_EQ(fActions->GetActionState(nil, shown[49].action), IActionStateList::kDisabledAction);  // no context: nothing decided
+  EXPECT_EQ(fActions->GetActionState(nil, shown[49].action),
+            IActionStateList::kDisabledAction);  // no context: nothing decided
 
   EXPECT_EQ(fEntries->GetEventCode(kZendrelLastContextMenuActionID).GetUTF8String(), "e49");
   EXPECT_EQ(fEntries->GetEventCode(49).GetUTF8String(), "e49");
@@ -98,8 +99,8 @@ TEST_F(LayoutContextMenuTest, EntriesBecomeActionsAndItemsFromTenOn) {
 TEST_F(LayoutContextMenuTest, TheComponentDecidesOnlyItsTwoRanges) {
   InterfacePtr<IActionComponent> component(fActions->QueryActionComponent(kZendrelAboutActionID));
   ASSERT_TRUE(component);
-  const uint32 ids[] = {kZendrelFirstMenuActionID.Get() - 1, kZendrelLastMenuActionID.Get(),
-                        kZendrelFirstContextMenuActionID.Get(), kZendrelLastContextMenuActionID.Get(),
+  const uint32 ids[] = {kZendrelFirstMenuActionID.Get() - 1,       kZendrelLastMenuActionID.Get(),
+                        kZendrelFirstContextMenuActionID.Get(),    kZendrelLastContextMenuActionID.Get(),
                         kZendrelLastContextMenuActionID.Get() + 1, kZendrelAboutActionID.Get()};
   const int16 expected[] = {0, 0, 1, 1, 0, 0};  // a script menu slot without a code stays disabled
   std::vector<ActionID> actions;
@@ -108,8 +109,7 @@ TEST_F(LayoutContextMenuTest, TheComponentDecidesOnlyItsTwoRanges) {
   for (int32 n = 0; n < states.Length(); ++n) states.SetNthActionState(n, 1);
   IActiveContext* context = GetExecutionContextSession()->GetActiveContext();
   component->UpdateActionStates(context, &states, ActionPoint(), nil);
-  for (int32 n = 0; n < states.Length(); ++n)
-    EXPECT_EQ(states.GetNthActionState(n), expected[n]) << std::hex << ids[n];
+  for (int32 n = 0; n < states.Length(); ++n) EXPECT_EQ(states.GetNthActionState(n), expected[n]) << std::hex << ids[n];
   // Nothing to run for IDs outside the ranges or entries that do not exist.
   for (uint32 id : ids) component->DoAction(context, ActionID(id), ActionPoint(), nil);
   EXPECT_EQ(fOutput, "");

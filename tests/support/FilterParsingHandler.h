@@ -22,7 +22,6 @@ namespace zztest {
 
 class FilterParsingHandler : public CPMUnknown<IZendrelScriptHandler> {
  public:
-
   explicit FilterParsingHandler(IPMUnknown* boss) : CPMUnknown<IZendrelScriptHandler>(boss) {
     fEnabled.assign(kEventCount, false);
   }
@@ -44,13 +43,12 @@ class FilterParsingHandler : public CPMUnknown<IZendrelScriptHandler> {
   void ParseEventFilter() override {
     fEnabled.assign(kEventCount, false);
     InterfacePtr<IZendrelData> record(this, IID_IZENDRELDATA);
-    InterfacePtr<IZendrelUtilities> utils(
-        UtilsBoss::QueryUtils<IZendrelUtilities>());
+    InterfacePtr<IZendrelUtilities> utils(UtilsBoss::QueryUtils<IZendrelUtilities>());
     IZendrelEventIDCodeTranslator* translator = GetTranslator();
     if (!record || !utils || !translator) return;
     for (int32 id = 0; id < kEventCount; ++id)
-      fEnabled[id] = utils->WildCardEventFilterMatch(record->GetEventFilter(), translator->TranslateEventIDToCode(id),
-                                                     nil, kTrue);
+      fEnabled[id] =
+          utils->WildCardEventFilterMatch(record->GetEventFilter(), translator->TranslateEventIDToCode(id), nil, kTrue);
   }
   IZendrelMonitor* QueryZendrelMonitor() override { return nil; }
   IZendrelRepository* QueryZendrelRepository() override { return nil; }

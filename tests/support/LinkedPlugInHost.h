@@ -18,8 +18,7 @@ class LinkedPlugInHost {
   // True when the host runs; otherwise `error` says why it did not start.
   // Without `testPlugIn` only the plug-in is loaded. `plugIn` replaces the
   // plug-in's own definition, for a test that needs a part of it left out.
-  static bool Start(const PlugInDefinition* testPlugIn, std::string* error,
-                    const PlugInDefinition* plugIn = nullptr) {
+  static bool Start(const PlugInDefinition* testPlugIn, std::string* error, const PlugInDefinition* plugIn = nullptr) {
     ZZHostOptions options;
     options.linkedPlugIns = {plugIn ? plugIn : ZendrelGetPlugInDefinition()};
     if (testPlugIn) options.linkedPlugIns.push_back(testPlugIn);

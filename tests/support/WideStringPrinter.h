@@ -15,11 +15,21 @@ inline void PrintTo(const WideString& text, std::ostream* os) {
   *os << '"';
   for (UTF16TextChar unit : text.GetUnits()) {
     switch (unit) {
-      case u'"': *os << "\\\""; break;
-      case u'\\': *os << "\\\\"; break;
-      case u'\r': *os << "\\r"; break;
-      case u'\n': *os << "\\n"; break;
-      case u'\t': *os << "\\t"; break;
+      case u'"':
+        *os << "\\\"";
+        break;
+      case u'\\':
+        *os << "\\\\";
+        break;
+      case u'\r':
+        *os << "\\r";
+        break;
+      case u'\n':
+        *os << "\\n";
+        break;
+      case u'\t':
+        *os << "\\t";
+        break;
       default:
         if (unit >= 0x20 && unit < 0x7F) {
           *os << char(unit);

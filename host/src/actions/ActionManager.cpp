@@ -41,8 +41,8 @@ const ActionManager::Action* ActionManager::Find(ActionID action) const {
   return it == fActions.end() ? nullptr : &it->second;
 }
 
-void ActionManager::AddAction(IActionComponent* component, ActionID action, const PMString& name,
-                              const PMString& area, int32, int32 enabling, PMIID, int32) {
+void ActionManager::AddAction(IActionComponent* component, ActionID action, const PMString& name, const PMString& area,
+                              int32, int32 enabling, PMIID, int32) {
   LoadDefinitions();
   if (fActions.count(action)) return;
   Action a;
@@ -98,8 +98,8 @@ std::vector<int16> ActionManager::GetActionStates(IActiveContext* context, const
       continue;
     }
     if (!a->component) continue;
-    auto it = std::find_if(asks.begin(), asks.end(),
-                           [&](const auto& ask) { return ask.first.get() == a->component.get(); });
+    auto it =
+        std::find_if(asks.begin(), asks.end(), [&](const auto& ask) { return ask.first.get() == a->component.get(); });
     if (it == asks.end()) {
       a->component->AddRef();
       asks.emplace_back(InterfacePtr<IActionComponent>(a->component.get()), std::vector<size_t>());

@@ -18,8 +18,8 @@ class ActionManager : public CPMUnknown<IActionManager> {
  public:
   explicit ActionManager(IPMUnknown* boss) : CPMUnknown<IActionManager>(boss) {}
 
-  void AddAction(IActionComponent* component, ActionID action, const PMString& name, const PMString& area,
-                 int32 kind, int32 enabling, PMIID selectionIID, int32 userEditable) override;
+  void AddAction(IActionComponent* component, ActionID action, const PMString& name, const PMString& area, int32 kind,
+                 int32 enabling, PMIID selectionIID, int32 userEditable) override;
 #if ZZ_HOST_CS3
   void RemoveAction(ActionID action, bool16 keepShortcut) override;
 #else

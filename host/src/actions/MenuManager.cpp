@@ -76,7 +76,8 @@ void MenuManager::RemoveAllMenuItems(ActionID action) {
 }
 
 std::vector<IMenuManager::MenuItem> MenuManager::GetMenuItems() const {
-  InterfacePtr<IActionManager> actions(static_cast<IActionManager*>(QueryInterface(PMIID(IActionManager::kDefaultIID))));
+  InterfacePtr<IActionManager> actions(
+      static_cast<IActionManager*>(QueryInterface(PMIID(IActionManager::kDefaultIID))));
   std::vector<MenuItem> shown;
   shown.reserve(fItems.size());
   std::vector<uint64> orders;
@@ -130,7 +131,8 @@ std::vector<IMenuManager::MenuItem> MenuManager::GetMenuItems() const {
 }
 
 void MenuManager::BuildMenu(const std::string& menu) {
-  InterfacePtr<IActionManager> actions(static_cast<IActionManager*>(QueryInterface(PMIID(IActionManager::kDefaultIID))));
+  InterfacePtr<IActionManager> actions(
+      static_cast<IActionManager*>(QueryInterface(PMIID(IActionManager::kDefaultIID))));
   if (!actions) return;
   auto* manager = static_cast<ActionManager*>(actions.get());
   std::vector<ClassID> parts;
@@ -140,7 +142,8 @@ void MenuManager::BuildMenu(const std::string& menu) {
         if (def.menu && menu == def.menu) parts.push_back(def.boss);
   for (ClassID cls : parts) {
     InterfacePtr<IPMUnknown> boss(manager->QueryResourceBoss(cls));
-    InterfacePtr<IDynamicMenu> part(boss ? static_cast<IDynamicMenu*>(boss->QueryInterface(PMIID(IDynamicMenu::kDefaultIID))) : nil);
+    InterfacePtr<IDynamicMenu> part(
+        boss ? static_cast<IDynamicMenu*>(boss->QueryInterface(PMIID(IDynamicMenu::kDefaultIID))) : nil);
     if (part) part->RebuildMenu(kInvalidActionID, nil);
   }
 }

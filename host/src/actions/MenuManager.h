@@ -12,8 +12,7 @@ class MenuManager : public CPMUnknown<IMenuManager> {
  public:
   explicit MenuManager(IPMUnknown* boss) : CPMUnknown<IMenuManager>(boss) {}
 
-  void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, int32 dynamic,
-                   int32 checked) override;
+  void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, int32 dynamic, int32 checked) override;
   void RemoveMenuItem(ActionID action, const PMString& menuPath) override;
   void RemoveAllMenuItems(ActionID action) override;
   std::vector<MenuItem> GetMenuItems() const override;

@@ -33,16 +33,18 @@ class AppIdleScriptProvider : public CScriptProvider {
 
 void Fill(PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<AppIdleScriptProvider>(kAppIdleScriptProviderImpl, "AppIdleScriptProvider"));
-  def.bosses.push_back(BossDefinition{kAppIdleScriptProviderBoss, "kAppIdleScriptProviderBoss", kInvalidClass,
+  def.bosses.push_back(BossDefinition{kAppIdleScriptProviderBoss,
+                                      "kAppIdleScriptProviderBoss",
+                                      kInvalidClass,
                                       {{IID_ISCRIPTPROVIDER, kAppIdleScriptProviderImpl}}});
   ScriptDeclarationSet set;
-  set.methods.push_back(ScriptMethodDeclaration{
-      "idle",
-      kIdleMethodScriptID,
-      {{"milliseconds", kMillisecondsParameterScriptID, ScriptValueType::kReal, kTrue}},
-      ScriptValueType::kNone,
-      kAppIdleScriptProviderBoss,
-      {kApplicationObjectScriptType}});
+  set.methods.push_back(
+      ScriptMethodDeclaration{"idle",
+                              kIdleMethodScriptID,
+                              {{"milliseconds", kMillisecondsParameterScriptID, ScriptValueType::kReal, kTrue}},
+                              ScriptValueType::kNone,
+                              kAppIdleScriptProviderBoss,
+                              {kApplicationObjectScriptType}});
   def.scripting.push_back(set);
 }
 

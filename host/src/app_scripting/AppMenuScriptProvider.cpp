@@ -38,9 +38,7 @@ struct Entry {
   std::string menuPath;  // as added: the entries of one menu share it
 };
 
-bool IsContextMenu(const std::string& shownPath) {
-  return shownPath.rfind(IMenuManager::kContextMenuPrefix, 0) == 0;
-}
+bool IsContextMenu(const std::string& shownPath) { return shownPath.rfind(IMenuManager::kContextMenuPrefix, 0) == 0; }
 
 class AppMenuScriptProvider : public CScriptProvider {
  public:
@@ -83,7 +81,8 @@ class AppMenuScriptProvider : public CScriptProvider {
     Managers m = Get();
     if (!m.menus) return out;
     for (const IMenuManager::MenuItem& item : m.menus->GetMenuItems())
-      if (!IsContextMenu(item.shownPath)) out.push_back(Entry{item.shownPath, item.action, bool(item.separator), item.menuPath.GetUTF8String()});
+      if (!IsContextMenu(item.shownPath))
+        out.push_back(Entry{item.shownPath, item.action, bool(item.separator), item.menuPath.GetUTF8String()});
     return out;
   }
 
@@ -170,7 +169,9 @@ class AppMenuScriptProvider : public CScriptProvider {
 
 void Fill(PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<AppMenuScriptProvider>(kAppMenuScriptProviderImpl, "AppMenuScriptProvider"));
-  def.bosses.push_back(BossDefinition{kAppMenuScriptProviderBoss, "kAppMenuScriptProviderBoss", kInvalidClass,
+  def.bosses.push_back(BossDefinition{kAppMenuScriptProviderBoss,
+                                      "kAppMenuScriptProviderBoss",
+                                      kInvalidClass,
                                       {{IID_ISCRIPTPROVIDER, kAppMenuScriptProviderImpl}}});
   using T = ScriptValueType;
   constexpr ClassID P = kAppMenuScriptProviderBoss;

@@ -15,10 +15,10 @@ constexpr ImplementationID kDocumentSignalDataImpl = 0x1B05;
 constexpr ClassID kDocumentSignalMgrBoss = 0x1B00;
 
 // Document signals (service IDs), in the order a document's life sends them.
-constexpr ServiceID kAfterNewDocSignalResponderService = 3596;     // 0xE0C
-constexpr ServiceID kAfterOpenDocSignalResponderService = 3599;    // 0xE0F
-constexpr ServiceID kAfterSaveDocSignalResponderService = 3601;    // 0xE11
-constexpr ServiceID kAfterSaveAsDocSignalResponderService = 3603;  // 0xE13
-constexpr ServiceID kBeforeRevertDocSignalResponderService = 3607; // 0xE17
-constexpr ServiceID kAfterRevertDocSignalResponderService = 3608;  // 0xE18
-constexpr ServiceID kBeforeCloseDocSignalResponderService = 3609;  // 0xE19
+constexpr ServiceID kAfterNewDocSignalResponderService = 3596;      // 0xE0C
+constexpr ServiceID kAfterOpenDocSignalResponderService = 3599;     // 0xE0F
+constexpr ServiceID kAfterSaveDocSignalResponderService = 3601;     // 0xE11
+constexpr ServiceID kAfterSaveAsDocSignalResponderService = 3603;   // 0xE13
+constexpr ServiceID kBeforeRevertDocSignalResponderService = 3607;  // 0xE17
+constexpr ServiceID kAfterRevertDocSignalResponderService = 3608;   // 0xE18
+constexpr ServiceID kBeforeCloseDocSignalResponderService = 3609;   // 0xE19

@@ -44,8 +44,7 @@ CommandProcessor* CommandProcessor::Get() {
 }
 
 void CommandProcessor::InstallInterceptor(ICommandInterceptor* interceptor) {
-  if (!interceptor || std::find(fInterceptors.begin(), fInterceptors.end(), interceptor) != fInterceptors.end())
-    return;
+  if (!interceptor || std::find(fInterceptors.begin(), fInterceptors.end(), interceptor) != fInterceptors.end()) return;
   fInterceptors.push_back(interceptor);
   interceptor->InstallSelf();
 }

@@ -63,8 +63,7 @@ bool UndoManager::TakeImage(ImplBase* impl, bool snapshot, std::vector<uchar>& o
   return true;
 }
 
-bool UndoManager::TakeImage(IDataBase* db, UID uid, ImplementationID implID, bool snapshot,
-                            std::vector<uchar>& out) {
+bool UndoManager::TakeImage(IDataBase* db, UID uid, ImplementationID implID, bool snapshot, std::vector<uchar>& out) {
   Boss* boss = FindBoss(db, uid);
   ImplBase* impl = boss ? boss->GetImplementation(implID, false) : nil;
   return impl && TakeImage(impl, snapshot, out);
@@ -178,7 +177,8 @@ void UndoManager::RollBack(size_t mark) {
   entries.erase(entries.begin() + std::ptrdiff_t(mark), entries.end());
   fUnit->imaged.clear();
   for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].kind == Kind::kImage) fUnit->imaged[Key{entries[i].db, entries[i].uid.Get(), entries[i].impl.Get()}] = i;
+    if (entries[i].kind == Kind::kImage)
+      fUnit->imaged[Key{entries[i].db, entries[i].uid.Get(), entries[i].impl.Get()}] = i;
   RefreshShadows();
 }
 
@@ -192,8 +192,8 @@ void UndoManager::EndUnit() {
   }
   if (unit->entries.empty()) return;
 
-  ICommand::Undoability u = unit->seq ? unit->seq->GetUndoability()
-                                      : (unit->cmd ? unit->cmd->GetUndoability() : ICommand::kRegularUndo);
+  ICommand::Undoability u =
+      unit->seq ? unit->seq->GetUndoability() : (unit->cmd ? unit->cmd->GetUndoability() : ICommand::kRegularUndo);
   bool ownStep = !IsAuto(u);
   Command* named = nil;
   for (const Entry& e : unit->entries) {
@@ -446,7 +446,9 @@ PMString UndoManager::GetRedoName(IDataBase* db) const {
 }
 
 namespace {
-ICommand* FirstCommand(const std::vector<InterfacePtr<ICommand>>& cmds) { return cmds.empty() ? nil : cmds.front().get(); }
+ICommand* FirstCommand(const std::vector<InterfacePtr<ICommand>>& cmds) {
+  return cmds.empty() ? nil : cmds.front().get();
+}
 }  // namespace
 
 ErrorCode UndoManager::Undo(IDataBase* db) { return Replay(db, false); }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "objects/ClassRegistry.h"
 #include "IDatabaseObserver.h"
 #include "objects/Boss.h"
+#include "objects/ClassRegistry.h"
 #include "values/ScriptObjectRef.h"
 
 namespace {
@@ -70,8 +70,9 @@ void DataBase::DestroyAll() {
 
 std::unique_ptr<DataBase> DataBase::CreateNew(ClassID rootClass, std::string* error) {
   if (!ClassRegistry::Get().IsClassKnown(rootClass)) {
-    if (error) *error = "cannot make a database: root class " + ClassRegistry::Get().GetClassName(rootClass) +
-                        " is not registered";
+    if (error)
+      *error =
+          "cannot make a database: root class " + ClassRegistry::Get().GetClassName(rootClass) + " is not registered";
     return nil;
   }
   auto db = std::make_unique<DataBase>();

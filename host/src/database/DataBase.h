@@ -95,7 +95,7 @@ class DataBase final : public IDataBase {
 
   struct Entry {
     ClassID cls;
-    Boss* boss = nil;   // nil when the class was not registered at load
+    Boss* boss = nil;  // nil when the class was not registered at load
     bool deleted = false;
     // Saved data of implementations without a registered factory, by ID.
     std::map<ImplementationID, std::vector<uint8>> kept;

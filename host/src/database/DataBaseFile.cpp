@@ -118,8 +118,8 @@ bool Parse(const std::vector<uint8>& bytes, UID& root, uint32& nextUID, std::vec
     if (!seen.insert(UID(uid)).second)
       return Fail(error, "damaged database file: duplicate UID " + std::to_string(uid));
     if (nImpls > r.Remaining() / kImplHeaderSize)
-      return Fail(error, "damaged database file: implementation count of UID " + std::to_string(uid) +
-                             " exceeds the file");
+      return Fail(error,
+                  "damaged database file: implementation count of UID " + std::to_string(uid) + " exceeds the file");
     maxUID = std::max(maxUID, uid);
     ObjectRecord obj{ClassID(cls), UID(uid), {}};
     obj.impls.reserve(nImpls);
@@ -129,11 +129,10 @@ bool Parse(const std::vector<uint8>& bytes, UID& root, uint32& nextUID, std::vec
       if (!r.U32(id) || !r.U32(len))
         return Fail(error, "damaged database file: data of UID " + std::to_string(uid) + " is truncated");
       if (len > r.Remaining())
-        return Fail(error, "damaged database file: length " + std::to_string(len) + " of implementation " +
-                               Hex(id) + " of UID " + std::to_string(uid) + " runs past the end");
+        return Fail(error, "damaged database file: length " + std::to_string(len) + " of implementation " + Hex(id) +
+                               " of UID " + std::to_string(uid) + " runs past the end");
       if (!implIDs.insert(ImplementationID(id)).second)
-        return Fail(error, "damaged database file: implementation " + Hex(id) + " twice in UID " +
-                               std::to_string(uid));
+        return Fail(error, "damaged database file: implementation " + Hex(id) + " twice in UID " + std::to_string(uid));
       ImplRecord rec{ImplementationID(id), {}};
       r.Bytes(len, rec.bytes);
       obj.impls.push_back(std::move(rec));
@@ -147,10 +146,10 @@ bool Parse(const std::vector<uint8>& bytes, UID& root, uint32& nextUID, std::vec
   uint32 stored = 0;
   trailer.U32(stored);
   if (stored != Crc32(bytes.data(), body)) return Fail(error, "damaged database file: checksum mismatch");
-  if (!seen.count(UID(rootUID))) return Fail(error, "damaged database file: root UID " + std::to_string(rootUID) +
-                                                        " names no object");
-  if (nextUID <= maxUID) return Fail(error, "damaged database file: next UID " + std::to_string(nextUID) +
-                                                " is not above every UID");
+  if (!seen.count(UID(rootUID)))
+    return Fail(error, "damaged database file: root UID " + std::to_string(rootUID) + " names no object");
+  if (nextUID <= maxUID)
+    return Fail(error, "damaged database file: next UID " + std::to_string(nextUID) + " is not above every UID");
   root = UID(rootUID);
   return true;
 }

@@ -5,10 +5,10 @@
 #include "InterfacePtr.h"
 #include "MLocaleSetting.h"
 #include "StringTables.h"
-#include "dialogs/DialogParts.h"
-#include "objects/PlugInManager.h"
 #include "dialogs/DialogAreaIDs.h"
+#include "dialogs/DialogParts.h"
 #include "objects/HostContribution.h"
+#include "objects/PlugInManager.h"
 #include "platform/WindowModel.h"
 
 bool16 DialogMgr::IsModalDialogOpen() const {

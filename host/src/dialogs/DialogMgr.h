@@ -1,8 +1,7 @@
 // DialogMgr: the application's dialog manager (IDialogMgr on the application
-// boss). It makes dialogs from the loaded plug-ins' view resources and counts the modal dialogs that are open; the application is held
-// while the count is above zero, and also while the window model is in an
-// application-modal state (a plug-in's lock of the user interface). The count
-// lives in memory only and goes with the application.
+// boss). It makes dialogs from the loaded plug-ins' view resources and counts the modal dialogs that are open; the
+// application is held while the count is above zero, and also while the window model is in an application-modal state
+// (a plug-in's lock of the user interface). The count lives in memory only and goes with the application.
 #pragma once
 
 #include "CPMUnknown.h"

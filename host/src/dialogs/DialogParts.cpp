@@ -139,12 +139,11 @@ HostContribution gDialogParts([](PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<DialogPanel>(kDialogPanelImpl, "DialogPanel"));
   def.factories.push_back(ZZMakeFactory<WidgetView>(kWidgetViewImpl, "WidgetView"));
   def.factories.push_back(ZZMakeFactory<WidgetText>(kWidgetTextImpl, "WidgetText"));
-  def.bosses.push_back(BossDefinition{kDialogBoss,
-                                      "kDialogBoss",
-                                      kInvalidClass,
-                                      {{IID_IDIALOG, kDialogImpl},
-                                       {IID_IWINDOW, kDialogWindowImpl},
-                                       {IID_IPANELCONTROLDATA, kDialogPanelImpl}}});
+  def.bosses.push_back(BossDefinition{
+      kDialogBoss,
+      "kDialogBoss",
+      kInvalidClass,
+      {{IID_IDIALOG, kDialogImpl}, {IID_IWINDOW, kDialogWindowImpl}, {IID_IPANELCONTROLDATA, kDialogPanelImpl}}});
   def.bosses.push_back(BossDefinition{kWidgetBoss,
                                       "kWidgetBoss",
                                       kInvalidClass,

@@ -15,8 +15,7 @@
 
 namespace {
 
-ErrorCode Run(ClassID cls, IDocument* doc, const IDFile* file, IDocument** out, std::string* error,
-              int16 flag = 0) {
+ErrorCode Run(ClassID cls, IDocument* doc, const IDFile* file, IDocument** out, std::string* error, int16 flag = 0) {
   if (out) *out = nil;
   if (error) error->clear();
   InterfacePtr<ICommand> cmd(CmdUtils::CreateCommand(cls));
@@ -51,24 +50,18 @@ ErrorCode Run(ClassID cls, IDocument* doc, const IDFile* file, IDocument** out, 
 
 }  // namespace
 
-ErrorCode DocCommands::New(IDocument** made, std::string* error) {
-  return Run(kNewDocCmdBoss, nil, nil, made, error);
-}
+ErrorCode DocCommands::New(IDocument** made, std::string* error) { return Run(kNewDocCmdBoss, nil, nil, made, error); }
 ErrorCode DocCommands::Open(const IDFile& file, IDocument** opened, std::string* error) {
   return Run(kOpenDocCmdBoss, nil, &file, opened, error);
 }
-ErrorCode DocCommands::Save(IDocument* doc, std::string* error) {
-  return Run(kSaveDocCmdBoss, doc, nil, nil, error);
-}
+ErrorCode DocCommands::Save(IDocument* doc, std::string* error) { return Run(kSaveDocCmdBoss, doc, nil, nil, error); }
 ErrorCode DocCommands::SaveAs(IDocument* doc, const IDFile& file, std::string* error) {
   return Run(kSaveAsDocCmdBoss, doc, &file, nil, error);
 }
 ErrorCode DocCommands::SaveACopy(IDocument* doc, const IDFile& file, std::string* error) {
   return Run(kSaveACopyDocCmdBoss, doc, &file, nil, error);
 }
-ErrorCode DocCommands::Close(IDocument* doc, std::string* error) {
-  return Run(kCloseDocCmdBoss, doc, nil, nil, error);
-}
+ErrorCode DocCommands::Close(IDocument* doc, std::string* error) { return Run(kCloseDocCmdBoss, doc, nil, nil, error); }
 ErrorCode DocCommands::Revert(IDocument* doc, IDocument** reverted, std::string* error) {
   return Run(kRevertDocCmdBoss, doc, nil, reverted, error);
 }

@@ -26,25 +26,30 @@ void Fill(PlugInDefinition& def) {
   const InterfaceBinding file{IID_ICOMMANDFILEDATA, kCommandFileDataImpl};
   const InterfaceBinding boolean{IID_IBOOLDATA, kBoolDataImpl};
   const InterfaceBinding integer{IID_IINTDATA, kIntDataImpl};
-  def.bosses.push_back(BossDefinition{kNewDocCmdBoss, "kNewDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kNewDocCmdImpl}, uiFlags}});
   def.bosses.push_back(
-      BossDefinition{kOpenDocCmdBoss, "kOpenDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kOpenDocCmdImpl}, uiFlags, file}});
+      BossDefinition{kNewDocCmdBoss, "kNewDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kNewDocCmdImpl}, uiFlags}});
+  def.bosses.push_back(BossDefinition{
+      kOpenDocCmdBoss, "kOpenDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kOpenDocCmdImpl}, uiFlags, file}});
   def.bosses.push_back(
       BossDefinition{kSaveDocCmdBoss, "kSaveDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kSaveDocCmdImpl}, uiFlags}});
-  def.bosses.push_back(BossDefinition{
-      kSaveAsDocCmdBoss, "kSaveAsDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kSaveAsDocCmdImpl}, uiFlags, file, boolean}});
+  def.bosses.push_back(BossDefinition{kSaveAsDocCmdBoss,
+                                      "kSaveAsDocCmdBoss",
+                                      kInvalidClass,
+                                      {{IID_ICOMMAND, kSaveAsDocCmdImpl}, uiFlags, file, boolean}});
   def.bosses.push_back(BossDefinition{kSaveACopyDocCmdBoss,
                                       "kSaveACopyDocCmdBoss",
                                       kInvalidClass,
                                       {{IID_ICOMMAND, kSaveACopyDocCmdImpl}, uiFlags, file, boolean}});
   def.bosses.push_back(
       BossDefinition{kCloseDocCmdBoss, "kCloseDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kCloseDocCmdImpl}, uiFlags}});
-  def.bosses.push_back(
-      BossDefinition{kRevertDocCmdBoss, "kRevertDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kRevertDocCmdImpl}, uiFlags}});
+  def.bosses.push_back(BossDefinition{
+      kRevertDocCmdBoss, "kRevertDocCmdBoss", kInvalidClass, {{IID_ICOMMAND, kRevertDocCmdImpl}, uiFlags}});
   def.bosses.push_back(
       BossDefinition{kQuitCmdBoss, "kQuitCmdBoss", kInvalidClass, {{IID_ICOMMAND, kQuitCmdImpl}, boolean, integer}});
-  def.bosses.push_back(BossDefinition{
-      kQuitWithoutSaveCmdBoss, "kQuitWithoutSaveCmdBoss", kInvalidClass, {{IID_ICOMMAND, kQuitCmdImpl}, boolean, integer}});
+  def.bosses.push_back(BossDefinition{kQuitWithoutSaveCmdBoss,
+                                      "kQuitWithoutSaveCmdBoss",
+                                      kInvalidClass,
+                                      {{IID_ICOMMAND, kQuitCmdImpl}, boolean, integer}});
 }
 
 HostContribution gDocCommands(&Fill);

@@ -17,8 +17,7 @@ class DocumentNotifyUtils : public CPMUnknown<IDocumentNotifyUtils> {
     LayoutUtils::Broadcast(db, change, protocol, changedBy);
   }
 #else
-  void NotifyDocumentObservers(IDataBase* db, const ClassID& change, const PMIID& protocol,
-                               void* changedBy) override {
+  void NotifyDocumentObservers(IDataBase* db, const ClassID& change, const PMIID& protocol, void* changedBy) override {
     LayoutUtils::Broadcast(db, change, protocol, changedBy);
   }
 #endif

@@ -15,8 +15,7 @@ void SaveAsDocCmd::Do() {
   if (file.IsEmpty()) return Fail("cannot save: no file given");
   std::string error;
   const bool copy = GetClass() == kSaveACopyDocCmdBoss;
-  if (!(copy ? docs->SaveDocumentCopy(doc, file, &error) : docs->SaveDocumentAs(doc, file, &error)))
-    return Fail(error);
+  if (!(copy ? docs->SaveDocumentCopy(doc, file, &error) : docs->SaveDocumentAs(doc, file, &error))) return Fail(error);
   fDocument = doc;
   IDataBase* db = doc->GetDocumentDataBase();
   DocumentSignals::Raise(kAfterSaveAsDocSignalResponderService, UIDRef(db, db->GetRootUID()));

@@ -57,35 +57,61 @@ IEventHandler* EventHandlerStack::GetKeyFocusHandler() const {
 
 bool16 EventHandlerStack::Deliver(IEventHandler* h, InputEvent& e) {
   switch (e.kind) {
-    case InputEvent::kActivate: return h->Activate(&e);
-    case InputEvent::kDeactivate: return h->Deactivate(&e);
-    case InputEvent::kSuspend: return h->Suspend(&e);
-    case InputEvent::kResume: return h->Resume(&e);
-    case InputEvent::kMouseMove: return h->MouseMove(&e);
-    case InputEvent::kMouseDrag: return h->MouseDrag(&e);
-    case InputEvent::kLButtonDn: return h->LButtonDn(&e);
-    case InputEvent::kRButtonDn: return h->RButtonDn(&e);
-    case InputEvent::kMButtonDn: return h->MButtonDn(&e);
-    case InputEvent::kLButtonUp: return h->LButtonUp(&e);
-    case InputEvent::kRButtonUp: return h->RButtonUp(&e);
-    case InputEvent::kMButtonUp: return h->MButtonUp(&e);
-    case InputEvent::kButtonDblClk: return h->ButtonDblClk(&e);
-    case InputEvent::kButtonTrplClk: return h->ButtonTrplClk(&e);
-    case InputEvent::kButtonQuadClk: return h->ButtonQuadClk(&e);
-    case InputEvent::kButtonQuintClk: return h->ButtonQuintClk(&e);
+    case InputEvent::kActivate:
+      return h->Activate(&e);
+    case InputEvent::kDeactivate:
+      return h->Deactivate(&e);
+    case InputEvent::kSuspend:
+      return h->Suspend(&e);
+    case InputEvent::kResume:
+      return h->Resume(&e);
+    case InputEvent::kMouseMove:
+      return h->MouseMove(&e);
+    case InputEvent::kMouseDrag:
+      return h->MouseDrag(&e);
+    case InputEvent::kLButtonDn:
+      return h->LButtonDn(&e);
+    case InputEvent::kRButtonDn:
+      return h->RButtonDn(&e);
+    case InputEvent::kMButtonDn:
+      return h->MButtonDn(&e);
+    case InputEvent::kLButtonUp:
+      return h->LButtonUp(&e);
+    case InputEvent::kRButtonUp:
+      return h->RButtonUp(&e);
+    case InputEvent::kMButtonUp:
+      return h->MButtonUp(&e);
+    case InputEvent::kButtonDblClk:
+      return h->ButtonDblClk(&e);
+    case InputEvent::kButtonTrplClk:
+      return h->ButtonTrplClk(&e);
+    case InputEvent::kButtonQuadClk:
+      return h->ButtonQuadClk(&e);
+    case InputEvent::kButtonQuintClk:
+      return h->ButtonQuintClk(&e);
 #if ZZ_HOST_CS3
-    case InputEvent::kMouseWheel: return h->MouseWheel(&e);
-    case InputEvent::kMenu: return kFalse;  // menus do not go through handlers here
+    case InputEvent::kMouseWheel:
+      return h->MouseWheel(&e);
+    case InputEvent::kMenu:
+      return kFalse;  // menus do not go through handlers here
 #else
-    case InputEvent::kMouseWheel: return kFalse;  // no wheel in this host version
-    case InputEvent::kMenu: return h->Menu(&e);
+    case InputEvent::kMouseWheel:
+      return kFalse;  // no wheel in this host version
+    case InputEvent::kMenu:
+      return h->Menu(&e);
 #endif
-    case InputEvent::kControlCmd: return h->ControlCmd(&e);
-    case InputEvent::kKeyDown: return h->KeyDown(&e);
-    case InputEvent::kKeyCmd: return h->KeyCmd(&e);
-    case InputEvent::kKeyUp: return h->KeyUp(&e);
-    case InputEvent::kUpdate: return h->Update(&e);
-    case InputEvent::kPlatformEvent: return h->PlatformEvent(&e);
+    case InputEvent::kControlCmd:
+      return h->ControlCmd(&e);
+    case InputEvent::kKeyDown:
+      return h->KeyDown(&e);
+    case InputEvent::kKeyCmd:
+      return h->KeyCmd(&e);
+    case InputEvent::kKeyUp:
+      return h->KeyUp(&e);
+    case InputEvent::kUpdate:
+      return h->Update(&e);
+    case InputEvent::kPlatformEvent:
+      return h->PlatformEvent(&e);
   }
   return kFalse;
 }

@@ -77,7 +77,7 @@ bool RegularFile::CheckPath(const std::string& path, std::string* error) {
 
 int RegularFile::OpenForReading(const std::string& path, int64* size, std::string* error) {
   if (!CheckPath(path, error)) return -1;
-  struct stat info{};
+  struct stat info {};
   const int fd = OpenRegular(path, O_RDONLY, &info, error);
   if (fd >= 0 && size) *size = int64(info.st_size);
   return fd;
@@ -93,7 +93,7 @@ bool RegularFile::Read(const std::string& path, std::string& text, std::string* 
 
 std::FILE* RegularFile::OpenForWriting(const std::string& path, std::string* error) {
   if (!CheckPath(path, error)) return nil;
-  struct stat info{};
+  struct stat info {};
   // Never through a link: a stream written to a file of a folder must land
   // in that folder.
   const int fd = OpenRegular(path, O_WRONLY | O_CREAT | O_NOFOLLOW, &info, error);
@@ -113,7 +113,7 @@ std::FILE* RegularFile::OpenForWriting(const std::string& path, std::string* err
 
 bool RegularFile::Replace(const std::string& path, const std::vector<uint8>& bytes, std::string* error) {
   if (!CheckPath(path, error)) return false;
-  struct stat target{};
+  struct stat target {};
   if (::stat(path.c_str(), &target) == 0) {
     if (!S_ISREG(target.st_mode)) return Fail(error, "cannot write " + path + ": not a regular file");
   } else if (errno != ENOENT) {

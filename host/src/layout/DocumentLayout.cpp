@@ -5,8 +5,8 @@
 #include "CPMUnknown.h"
 #include "IDocumentLayout.h"
 #include "IPMStream.h"
-#include "layout/LayoutStreams.h"
 #include "database/DataBase.h"
+#include "layout/LayoutStreams.h"
 #include "objects/HostContribution.h"
 
 namespace {
@@ -55,7 +55,6 @@ class DocumentLayout : public CPMUnknown<IDocumentLayout> {
     list.push_back(uid);
     DataBase::NoteStructureChangedOf(this);
   }
-
 
   K2Vector<UID> fSpreads;
   K2Vector<UID> fLayers;

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "CPMUnknown.h"
+#include "IDataBase.h"
 #include "IHierarchy.h"
 #include "IItemGeometry.h"
 #include "InterfacePtr.h"
-#include "IDataBase.h"
 #include "objects/HostContribution.h"
 
 namespace {

@@ -62,9 +62,7 @@ void GroupItemsCmd::Do() {
   SetItemList(UIDList(db, fGroup));
 }
 
-void GroupItemsCmd::DoNotify() {
-  NotifyItemCreated();
-}
+void GroupItemsCmd::DoNotify() { NotifyItemCreated(); }
 
 namespace {
 HostContribution gContribution([](PlugInDefinition& def) {

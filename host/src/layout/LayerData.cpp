@@ -8,8 +8,7 @@ namespace {
 using LayerData = PersistentName<ILayerData>;
 
 HostContribution gContribution([](PlugInDefinition& def) {
-  def.factories.push_back(
-      ZZMakeFactory<LayerData>(kLayerDataImpl, "LayerData", ImplementationFactory::kPersistent));
+  def.factories.push_back(ZZMakeFactory<LayerData>(kLayerDataImpl, "LayerData", ImplementationFactory::kPersistent));
 });
 
 }  // namespace

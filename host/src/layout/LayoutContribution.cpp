@@ -30,12 +30,11 @@ void Fill(PlugInDefinition& def) {
       BossDefinition{kTextFrameBoss, "kTextFrameBoss", kPageItemBoss, {{IID_ITEXTFRAME, kTextFrameImpl}}});
   def.bosses.push_back(
       BossDefinition{kGroupBoss, "kGroupBoss", kPageItemBoss, {{IID_IITEMGEOMETRY, kGroupGeometryImpl}}});
-  def.bosses.push_back(BossDefinition{kTextContainerBoss,
-                                      "kTextContainerBoss",
-                                      kInvalidClass,
-                                      {{IID_IHIERARCHY, kItemHierarchyImpl},
-                                       {IID_ITEXTCONTENT, kTextContentImpl},
-                                       {IID_ISUBJECT, kHostSubjectImpl}}});
+  def.bosses.push_back(BossDefinition{
+      kTextContainerBoss,
+      "kTextContainerBoss",
+      kInvalidClass,
+      {{IID_IHIERARCHY, kItemHierarchyImpl}, {IID_ITEXTCONTENT, kTextContentImpl}, {IID_ISUBJECT, kHostSubjectImpl}}});
   def.addIns.push_back(AddInDefinition{kDocumentBoss, {{IID_IDOCUMENTLAYOUT, kDocumentLayoutImpl}}});
 }
 

@@ -13,8 +13,10 @@ using T = ScriptValueType;
 constexpr ClassID P = kLayoutScriptProviderBoss;
 
 void Fill(PlugInDefinition& def) {
-  def.bosses.push_back(BossDefinition{
-      kLayoutScriptProviderBoss, "kLayoutScriptProviderBoss", kInvalidClass, {{IID_ISCRIPTPROVIDER, kLayoutScriptProviderImpl}}});
+  def.bosses.push_back(BossDefinition{kLayoutScriptProviderBoss,
+                                      "kLayoutScriptProviderBoss",
+                                      kInvalidClass,
+                                      {{IID_ISCRIPTPROVIDER, kLayoutScriptProviderImpl}}});
 
   const ScriptID app = kApplicationObjectScriptType;
   const ScriptID doc = kDocumentObjectScriptType;
@@ -63,9 +65,17 @@ void Fill(PlugInDefinition& def) {
       {"open", kOpenMethodScriptID, {{"file", kFileParameterScriptID, T::kFile, kTrue}}, T::kObject, P, {app}},
       {"select", kSelectMethodScriptID, {{"items", kItemsParameterScriptID, T::kAny, kFalse}}, T::kNone, P, {app}},
       {"add", kAddDocumentMethodScriptID, {}, T::kObject, P, {docs}},
-      {"add", kAddItemMethodScriptID, {{"geometricBounds", kBoundsParameterScriptID, T::kList, kFalse}}, T::kObject, P,
+      {"add",
+       kAddItemMethodScriptID,
+       {{"geometricBounds", kBoundsParameterScriptID, T::kList, kFalse}},
+       T::kObject,
+       P,
        {rects, ovals, frames}},
-      {"add", kAddGroupMethodScriptID, {{"items", kItemsParameterScriptID, T::kObjectList, kTrue}}, T::kObject, P,
+      {"add",
+       kAddGroupMethodScriptID,
+       {{"items", kItemsParameterScriptID, T::kObjectList, kTrue}},
+       T::kObject,
+       P,
        {groups}},
       {"item", kElementAtMethodScriptID, {index}, T::kObject, P, collections},
       {"undo", kUndoMethodScriptID, {}, T::kNone, P, {doc}},
@@ -73,8 +83,11 @@ void Fill(PlugInDefinition& def) {
       {"save", kSaveMethodScriptID, {{"file", kFileParameterScriptID, T::kFile, kFalse}}, T::kNone, P, {doc}},
       {"close", kCloseMethodScriptID, {}, T::kNone, P, {doc}},
       {"revert", kRevertMethodScriptID, {}, T::kObject, P, {doc}},
-      {"move", kMoveMethodScriptID,
-       {{"to", kToParameterScriptID, T::kList, kFalse}, {"by", kByParameterScriptID, T::kList, kFalse}}, T::kNone, P,
+      {"move",
+       kMoveMethodScriptID,
+       {{"to", kToParameterScriptID, T::kList, kFalse}, {"by", kByParameterScriptID, T::kList, kFalse}},
+       T::kNone,
+       P,
        {item}},
       {"remove", kRemoveMethodScriptID, {}, T::kNone, P, {item}},
   };

@@ -13,6 +13,7 @@
 #include "CScriptProvider.h"
 #include "CreateObject.h"
 #include "IApplication.h"
+#include "ICommandProcessor.h"
 #include "IDataBase.h"
 #include "IDocument.h"
 #include "IDocumentList.h"
@@ -30,10 +31,9 @@
 #include "LayoutIDs.h"
 #include "LayoutUtils.h"
 #include "ScriptingIDs.h"
-#include "ICommandProcessor.h"
+#include "database/DataBase.h"
 #include "doccommands/DocCommands.h"
 #include "doccommands/FrontDocument.h"
-#include "database/DataBase.h"
 #include "layout/LayoutCommands.h"
 #include "objects/HostContribution.h"
 #include "session/DocumentManager.h"
@@ -324,11 +324,20 @@ class LayoutScriptProvider : public CScriptProvider {
     }
     ClassID only = kInvalidClass;
     switch (c->GetKind()) {
-      case kRectanglesCollectionScriptType: only = kRectangleBoss; break;
-      case kOvalsCollectionScriptType: only = kOvalBoss; break;
-      case kTextFramesCollectionScriptType: only = kTextFrameBoss; break;
-      case kGroupsCollectionScriptType: only = kGroupBoss; break;
-      default: break;
+      case kRectanglesCollectionScriptType:
+        only = kRectangleBoss;
+        break;
+      case kOvalsCollectionScriptType:
+        only = kOvalBoss;
+        break;
+      case kTextFramesCollectionScriptType:
+        only = kTextFrameBoss;
+        break;
+      case kGroupsCollectionScriptType:
+        only = kGroupBoss;
+        break;
+      default:
+        break;
     }
     for (UID uid : candidates)
       if (LayoutUtils::IsPageItem(db, uid) && (!only.IsValid() || db->GetClass(uid) == only)) out.Append(uid);
@@ -372,7 +381,7 @@ class LayoutScriptProvider : public CScriptProvider {
         const UIDList* items = Members(c);
         if (!items) return kScriptObjectInvalidError;
         data->ReturnResult(index >= 0 && index < items->Length() ? ScriptObject(items->GetDataBase(), (*items)[index])
-                                                                : ScriptData());
+                                                                 : ScriptData());
         return kSuccess;
       }
       case kAddDocumentMethodScriptID: {
@@ -429,11 +438,21 @@ class LayoutScriptProvider : public CScriptProvider {
     const UIDRef owner(db, db->GetRootUID());
     ScriptID kind = 0;
     switch (id) {
-      case kPageItemsPropertyScriptID: kind = kPageItemsCollectionScriptType; break;
-      case kRectanglesPropertyScriptID: kind = kRectanglesCollectionScriptType; break;
-      case kOvalsPropertyScriptID: kind = kOvalsCollectionScriptType; break;
-      case kTextFramesPropertyScriptID: kind = kTextFramesCollectionScriptType; break;
-      case kGroupsPropertyScriptID: kind = kGroupsCollectionScriptType; break;
+      case kPageItemsPropertyScriptID:
+        kind = kPageItemsCollectionScriptType;
+        break;
+      case kRectanglesPropertyScriptID:
+        kind = kRectanglesCollectionScriptType;
+        break;
+      case kOvalsPropertyScriptID:
+        kind = kOvalsCollectionScriptType;
+        break;
+      case kTextFramesPropertyScriptID:
+        kind = kTextFramesCollectionScriptType;
+        break;
+      case kGroupsPropertyScriptID:
+        kind = kGroupsCollectionScriptType;
+        break;
       case kItemNamePropertyScriptID:
       case kModifiedPropertyScriptID:
       case kFilePathPropertyScriptID: {
@@ -478,7 +497,8 @@ class LayoutScriptProvider : public CScriptProvider {
         ScriptData value;
         IDFile file;
         if (data->GetValue(kFileParameterScriptID, value) == kSuccess && !value.IsEmpty()) {
-          if (!FileValue(value, file)) return Fail(data, "save takes a file (a path or a File)", kInvalidParameterError);
+          if (!FileValue(value, file))
+            return Fail(data, "save takes a file (a path or a File)", kInvalidParameterError);
           return CommandResult(data, DocCommands::SaveAs(doc, file, &error), error);
         }
         return CommandResult(data, DocCommands::Save(doc, &error), error);

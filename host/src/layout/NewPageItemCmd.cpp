@@ -44,9 +44,7 @@ void NewPageItemCmd::Do() {
   SetItemList(UIDList(db, fMade));
 }
 
-void NewPageItemCmd::DoNotify() {
-  NotifyItemCreated();
-}
+void NewPageItemCmd::DoNotify() { NotifyItemCreated(); }
 
 namespace {
 HostContribution gContribution([](PlugInDefinition& def) {

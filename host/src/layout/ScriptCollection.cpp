@@ -7,9 +7,9 @@
 #include "IDocumentList.h"
 #include "IScript.h"
 #include "IScriptCollection.h"
-#include "ScriptingIDs.h"
 #include "ISession.h"
 #include "InterfacePtr.h"
+#include "ScriptingIDs.h"
 #include "objects/HostContribution.h"
 
 namespace {
@@ -61,10 +61,11 @@ class CollectionScript : public CPMUnknown<IScript> {
 HostContribution gContribution([](PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<ScriptCollectionData>(kScriptCollectionImpl, "ScriptCollectionData"));
   def.factories.push_back(ZZMakeFactory<CollectionScript>(kCollectionScriptImpl, "CollectionScript"));
-  def.bosses.push_back(BossDefinition{kScriptCollectionBoss,
-                                      "kScriptCollectionBoss",
-                                      kInvalidClass,
-                                      {{IID_ISCRIPTCOLLECTION, kScriptCollectionImpl}, {IID_ISCRIPT, kCollectionScriptImpl}}});
+  def.bosses.push_back(
+      BossDefinition{kScriptCollectionBoss,
+                     "kScriptCollectionBoss",
+                     kInvalidClass,
+                     {{IID_ISCRIPTCOLLECTION, kScriptCollectionImpl}, {IID_ISCRIPT, kCollectionScriptImpl}}});
 });
 
 }  // namespace

@@ -27,8 +27,7 @@ class Spread : public CPMUnknown<ISpread> {
     return it == fPages.end() ? -1 : int32(it - fPages.begin());
   }
 
-  void GetItemsOnPage(int32 pageIndex, UIDList* items, bool16 includePage,
-                      bool16 includePasteboard) const override {
+  void GetItemsOnPage(int32 pageIndex, UIDList* items, bool16 includePage, bool16 includePasteboard) const override {
     IDataBase* db = ::GetDataBase(this);
     if (!items || !db || pageIndex < 0 || pageIndex >= fPages.size()) return;
     if (!items->GetDataBase()) items->SetDataBase(db);

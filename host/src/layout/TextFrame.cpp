@@ -29,8 +29,7 @@ class TextFrame : public CPMUnknown<ITextFrame> {
 };
 
 HostContribution gContribution([](PlugInDefinition& def) {
-  def.factories.push_back(
-      ZZMakeFactory<TextFrame>(kTextFrameImpl, "TextFrame", ImplementationFactory::kPersistent));
+  def.factories.push_back(ZZMakeFactory<TextFrame>(kTextFrameImpl, "TextFrame", ImplementationFactory::kPersistent));
 });
 
 }  // namespace

@@ -13,11 +13,11 @@ void Fill(PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<Subject>(kHostSubjectImpl, "Subject"));
   def.factories.push_back(ZZMakeFactory<SignalMgr>(kSignalMgrImpl, "SignalMgr"));
   def.factories.push_back(ZZMakeFactory<DocumentSignalData>(kDocumentSignalDataImpl, "DocumentSignalData"));
-  def.bosses.push_back(BossDefinition{kDocumentSignalMgrBoss,
-                                      "kDocumentSignalMgrBoss",
-                                      kInvalidClass,
-                                      {{IID_ISIGNALMGR, kSignalMgrImpl},
-                                       {IID_IDOCUMENTSIGNALDATA, kDocumentSignalDataImpl}}});
+  def.bosses.push_back(
+      BossDefinition{kDocumentSignalMgrBoss,
+                     "kDocumentSignalMgrBoss",
+                     kInvalidClass,
+                     {{IID_ISIGNALMGR, kSignalMgrImpl}, {IID_IDOCUMENTSIGNALDATA, kDocumentSignalDataImpl}}});
   def.addIns.push_back(AddInDefinition{kDocumentBoss, {{IID_ISUBJECT, kHostSubjectImpl}}});
   def.addIns.push_back(AddInDefinition{kDocumentListBoss, {{IID_ISUBJECT, kHostSubjectImpl}}});
 }

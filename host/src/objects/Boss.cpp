@@ -123,8 +123,7 @@ ImplBase* Boss::Instantiate(ImplementationID id) const {
   return impl;
 }
 
-void Boss::ForEachImplementation(
-    const std::function<void(ImplBase*, const ImplementationFactory&)>& visit) const {
+void Boss::ForEachImplementation(const std::function<void(ImplBase*, const ImplementationFactory&)>& visit) const {
   // Visiting may create more implementations; walk by index over a stable count.
   const size_t n = fSlots.size();
   for (size_t i = 0; i < n && i < fSlots.size(); ++i) visit(fSlots[i].impl, fSlots[i].factory);

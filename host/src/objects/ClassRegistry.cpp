@@ -38,8 +38,7 @@ bool ClassRegistry::Register(const PlugInDefinition& def, std::string* error) {
     if (!f.id.IsValid()) return fail("a factory has implementation ID 0");
     if (!f.create || !f.destroy || f.size == 0)
       return fail("factory " + Hex(f.id.Get()) + " lacks create, destroy or size");
-    if (!impls.insert(f.id).second)
-      return fail("implementation ID " + Hex(f.id.Get()) + " is listed twice");
+    if (!impls.insert(f.id).second) return fail("implementation ID " + Hex(f.id.Get()) + " is listed twice");
     auto it = fFactories.find(f.id);
     if (it != fFactories.end())
       return fail("duplicate implementation ID " + Hex(f.id.Get()) + " (" + (f.name ? f.name : "?") +
@@ -49,8 +48,7 @@ bool ClassRegistry::Register(const PlugInDefinition& def, std::string* error) {
   std::unordered_set<ClassID> classes;
   for (const BossDefinition& b : def.bosses) {
     if (!b.classID.IsValid()) return fail("a boss has class ID 0");
-    if (!classes.insert(b.classID).second)
-      return fail("class ID " + Hex(b.classID.Get()) + " is defined twice");
+    if (!classes.insert(b.classID).second) return fail("class ID " + Hex(b.classID.Get()) + " is defined twice");
     if (fClasses.count(b.classID))
       return fail("duplicate class ID " + Hex(b.classID.Get()) + " (" + (b.name ? b.name : "?") + ")");
   }

@@ -3,8 +3,8 @@
 // installs, and mark the object's database modified.
 #include "CPMUnknown.h"
 
-#include "DirtyTracker.h"
 #include "Boss.h"
+#include "DirtyTracker.h"
 
 namespace {
 

@@ -57,8 +57,9 @@ const PlugInManager::Loaded* PlugInManager::Find(PluginID id) const {
 
 bool PlugInManager::Register(const PlugInDefinition* def, std::string* error) {
   if (Find(def->pluginID)) {
-    if (error) *error = std::string("plug-in ") + (def->name ? def->name : "?") + " (" +
-                        Hex(def->pluginID.Get()) + ") is already loaded";
+    if (error)
+      *error = std::string("plug-in ") + (def->name ? def->name : "?") + " (" + Hex(def->pluginID.Get()) +
+               ") is already loaded";
     return false;
   }
   if (!ClassRegistry::Get().Register(*def, error)) return false;
@@ -71,9 +72,8 @@ void PlugInManager::Unregister(PluginID id, const std::vector<ServiceRegistratio
   ClassRegistry::Get().Unregister(id);
   StringTables::UnregisterPlugIn(id);
   for (const ServiceRegistration& s : services) {
-    auto it = std::find_if(fServices.begin(), fServices.end(), [&](const ServiceRegistration& r) {
-      return r.boss == s.boss && r.services == s.services;
-    });
+    auto it = std::find_if(fServices.begin(), fServices.end(),
+                           [&](const ServiceRegistration& r) { return r.boss == s.boss && r.services == s.services; });
     if (it != fServices.end()) fServices.erase(it);
   }
 }
@@ -127,7 +127,8 @@ bool PlugInManager::LoadModule(const std::string& path, std::string* error) {
     dlclose(handle);
     return fail(why);
   }
-  fLoaded.push_back(Loaded{def->pluginID, def->name ? def->name : "", IDFile(path), def, def->services, handle, terminate});
+  fLoaded.push_back(
+      Loaded{def->pluginID, def->name ? def->name : "", IDFile(path), def, def->services, handle, terminate});
   if (!init()) {
     fLoaded.pop_back();
     Unregister(def->pluginID, def->services);

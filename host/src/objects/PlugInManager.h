@@ -27,7 +27,7 @@ class PlugInManager {
     // must stay alive that long; the host itself keeps only copies of it).
     const PlugInDefinition* def;
     std::vector<ServiceRegistration> services;  // a copy, for unloading
-    void* handle;  // dlopen handle, nil for a linked definition
+    void* handle;                               // dlopen handle, nil for a linked definition
     TerminateConnectionProc terminate;
   };
 

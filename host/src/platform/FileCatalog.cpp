@@ -263,9 +263,8 @@ OSErr FileCatalog::OpenIterator(const FSRef& folder, FSIteratorFlags flags, FSIt
   return noErr;
 }
 
-OSErr FileCatalog::NextEntries(FSIterator iterator, ItemCount maximum, ItemCount* actual,
-                               Boolean* containerChanged, FSCatalogInfo* infos, FSRef* refs,
-                               HFSUniStr255* names) {
+OSErr FileCatalog::NextEntries(FSIterator iterator, ItemCount maximum, ItemCount* actual, Boolean* containerChanged,
+                               FSCatalogInfo* infos, FSRef* refs, HFSUniStr255* names) {
   if (actual != nil) *actual = 0;
   std::lock_guard<std::mutex> lock(fMutex);
   const auto it = fIterators.find(reinterpret_cast<uintptr_t>(iterator));

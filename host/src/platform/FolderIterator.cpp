@@ -42,8 +42,8 @@ FolderIterator::FolderIterator(int dirFD, std::string path, std::vector<std::str
 
 FolderIterator::~FolderIterator() { close(fDirFD); }
 
-OSErr FolderIterator::Next(ItemCount maximum, ItemCount* actual, Boolean* containerChanged,
-                           FSCatalogInfo* infos, FSRef* refs, HFSUniStr255* names) {
+OSErr FolderIterator::Next(ItemCount maximum, ItemCount* actual, Boolean* containerChanged, FSCatalogInfo* infos,
+                           FSRef* refs, HFSUniStr255* names) {
   if (actual == nil || maximum == 0) return paramErr;
   *actual = 0;
   bool changed = false;
@@ -51,8 +51,7 @@ OSErr FolderIterator::Next(ItemCount maximum, ItemCount* actual, Boolean* contai
     const std::string& name = fNames[fNext++];
     struct stat st {};
     // Follow a link to tell what it leads to; a dangling link is still listed.
-    if (fstatat(fDirFD, name.c_str(), &st, 0) != 0 &&
-        fstatat(fDirFD, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(fDirFD, name.c_str(), &st, 0) != 0 && fstatat(fDirFD, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       changed = true;  // removed since the listing opened
       continue;
     }

@@ -22,8 +22,8 @@ class FolderIterator {
   FolderIterator& operator=(const FolderIterator&) = delete;
 
   // Hands out up to maximum entries (see FSGetCatalogInfoBulk).
-  OSErr Next(ItemCount maximum, ItemCount* actual, Boolean* containerChanged, FSCatalogInfo* infos,
-             FSRef* refs, HFSUniStr255* names);
+  OSErr Next(ItemCount maximum, ItemCount* actual, Boolean* containerChanged, FSCatalogInfo* infos, FSRef* refs,
+             HFSUniStr255* names);
 
  private:
   FolderIterator(int dirFD, std::string path, std::vector<std::string> names);

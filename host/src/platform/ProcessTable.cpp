@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <string>
 
-
 namespace {
 
 constexpr pid_t kMaxPid = 0x3FFFFFFF;

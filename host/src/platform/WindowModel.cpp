@@ -26,8 +26,7 @@ WindowRef WindowModel::Create(const std::string& title) {
 
 OSStatus WindowModel::Select(WindowRef window) {
   std::lock_guard<std::mutex> lock(fMutex);
-  const auto it = std::find_if(fWindows.begin(), fWindows.end(),
-                               [&](const Window& w) { return w.id == IdOf(window); });
+  const auto it = std::find_if(fWindows.begin(), fWindows.end(), [&](const Window& w) { return w.id == IdOf(window); });
   if (window == nil || it == fWindows.end()) return errInvalidWindowRef;
   std::rotate(fWindows.begin(), it, it + 1);
   return noErr;
@@ -35,8 +34,7 @@ OSStatus WindowModel::Select(WindowRef window) {
 
 OSStatus WindowModel::Close(WindowRef window) {
   std::lock_guard<std::mutex> lock(fMutex);
-  const auto it = std::find_if(fWindows.begin(), fWindows.end(),
-                               [&](const Window& w) { return w.id == IdOf(window); });
+  const auto it = std::find_if(fWindows.begin(), fWindows.end(), [&](const Window& w) { return w.id == IdOf(window); });
   if (window == nil || it == fWindows.end()) return errInvalidWindowRef;
   fWindows.erase(it);
   fModal.erase(std::remove(fModal.begin(), fModal.end(), window), fModal.end());
@@ -49,8 +47,8 @@ WindowRef WindowModel::Front() const {
 }
 
 bool WindowModel::IsOpenLocked(WindowRef window) const {
-  return window != nil && std::any_of(fWindows.begin(), fWindows.end(),
-                                      [&](const Window& w) { return w.id == IdOf(window); });
+  return window != nil &&
+         std::any_of(fWindows.begin(), fWindows.end(), [&](const Window& w) { return w.id == IdOf(window); });
 }
 
 bool WindowModel::IsOpen(WindowRef window) const {

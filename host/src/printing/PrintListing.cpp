@@ -28,8 +28,8 @@ void ListItem(IDataBase* db, UID item, int depth, std::string& out) {
     out += " label " + ModelText::Quoted(script->GetTag().GetUTF8String());
   if (InterfacePtr<IItemGeometry> geometry(db, item, PMIID(IItemGeometry::kDefaultIID)); geometry) {
     const ItemBounds b = geometry->GetBounds();
-    out += " bounds [" + ModelText::Number(b.top) + ", " + ModelText::Number(b.left) + ", " + ModelText::Number(b.bottom) + ", " + ModelText::Number(b.right) +
-           "]";
+    out += " bounds [" + ModelText::Number(b.top) + ", " + ModelText::Number(b.left) + ", " +
+           ModelText::Number(b.bottom) + ", " + ModelText::Number(b.right) + "]";
   }
   out += "\n";
   if (db->GetClass(item) != kGroupBoss) return;
@@ -50,7 +50,8 @@ std::vector<PrintListing::Page> PrintListing::PagesOf(IDocument* doc) {
     const UID spreadUID = layout->GetNthSpreadUID(s);
     InterfacePtr<ISpread> spread(db, spreadUID, PMIID(ISpread::kDefaultIID));
     if (!spread) continue;
-    for (int32 p = 0; p < spread->GetNumPages(); ++p) pages.push_back(Page{root, spreadUID, spread->GetNthPageUID(p), p});
+    for (int32 p = 0; p < spread->GetNumPages(); ++p)
+      pages.push_back(Page{root, spreadUID, spread->GetNthPageUID(p), p});
   }
   return pages;
 }

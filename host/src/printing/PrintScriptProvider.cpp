@@ -110,7 +110,9 @@ class PrintScriptProvider : public CScriptProvider {
 
 void Fill(PlugInDefinition& def) {
   def.factories.push_back(ZZMakeFactory<PrintScriptProvider>(kPrintScriptProviderImpl, "PrintScriptProvider"));
-  def.bosses.push_back(BossDefinition{kPrintScriptProviderBoss, "kPrintScriptProviderBoss", kInvalidClass,
+  def.bosses.push_back(BossDefinition{kPrintScriptProviderBoss,
+                                      "kPrintScriptProviderBoss",
+                                      kInvalidClass,
                                       {{IID_ISCRIPTPROVIDER, kPrintScriptProviderImpl}}});
   using T = ScriptValueType;
   ScriptDeclarationSet set;

@@ -51,7 +51,8 @@ class HostScriptProvider : public CScriptProvider {
     if (!utils) return kFailure;
     K2Vector<IScript*> objects;
     objects.push_back(target);
-    return utils->SetScriptLabel(objects, data->GetRequestContext(), tag, PMString(IScriptLabel::kDefaultScriptLabelKey));
+    return utils->SetScriptLabel(objects, data->GetRequestContext(), tag,
+                                 PMString(IScriptLabel::kDefaultScriptLabelKey));
   }
 };
 

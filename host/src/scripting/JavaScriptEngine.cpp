@@ -206,8 +206,8 @@ JavaScriptEngine::Value JavaScriptEngine::Value::String(std::string s) {
 }
 
 bool JavaScriptEngine::Value::IsInt32() const {
-  return kind == Kind::kNumber && std::isfinite(number) && number == std::floor(number) &&
-         number >= -2147483648.0 && number <= 2147483647.0;
+  return kind == Kind::kNumber && std::isfinite(number) && number == std::floor(number) && number >= -2147483648.0 &&
+         number <= 2147483647.0;
 }
 
 bool JavaScriptEngine::Value::operator==(const Value& other) const {
@@ -632,8 +632,7 @@ struct JavaScriptEngine::Impl {
     clientFd = fd;
     attached = true;
     deadline.suspended = true;
-    duk_debugger_attach(ctx, DebugRead, DebugWrite, DebugPeek, nullptr, nullptr, nullptr,
-                        DebugDetached, this);
+    duk_debugger_attach(ctx, DebugRead, DebugWrite, DebugPeek, nullptr, nullptr, nullptr, DebugDetached, this);
     return attached;
   }
 
@@ -674,8 +673,7 @@ void JavaScriptEngine::RegisterFunction(const std::string& name, NativeFunction 
   duk_put_global_lstring(ctx, name.data(), name.size());
 }
 
-JavaScriptEngine::Value JavaScriptEngine::CallFunction(const std::string& name,
-                                                       const std::vector<Value>& args) {
+JavaScriptEngine::Value JavaScriptEngine::CallFunction(const std::string& name, const std::vector<Value>& args) {
   return fImpl->CallFunction(name, args);
 }
 
@@ -702,9 +700,7 @@ void JavaScriptEngine::SetCacheCapacity(std::size_t capacity) {
 
 int32 JavaScriptEngine::RunDepth() const { return fImpl->depth; }
 
-bool JavaScriptEngine::ListenForDebugger(uint16 port, std::string* error) {
-  return fImpl->Listen(port, error);
-}
+bool JavaScriptEngine::ListenForDebugger(uint16 port, std::string* error) { return fImpl->Listen(port, error); }
 
 uint16 JavaScriptEngine::DebuggerPort() const { return fImpl->listenPort; }
 

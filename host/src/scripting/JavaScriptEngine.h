@@ -75,10 +75,10 @@ class JavaScriptEngine {
 
   struct RunResult {
     bool ok = false;
-    Value value;          // the script's completion value when ok
-    std::string error;    // String(error), e.g. "TypeError: not callable"
-    std::string file;     // the script name the line refers to
-    int32 line = 0;       // 0 when unknown
+    Value value;        // the script's completion value when ok
+    std::string error;  // String(error), e.g. "TypeError: not callable"
+    std::string file;   // the script name the line refers to
+    int32 line = 0;     // 0 when unknown
     bool timedOut = false;
   };
 

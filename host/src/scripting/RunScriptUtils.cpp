@@ -11,8 +11,7 @@ class RunScriptUtils : public CPMUnknown<IRunScriptUtils> {
  public:
   explicit RunScriptUtils(IPMUnknown* boss) : CPMUnknown<IRunScriptUtils>(boss) {}
 
-  ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors,
-                      int16 useDebugger) override {
+  ErrorCode RunScript(const PMString& scriptName, const PMString& text, int16 showErrors, int16 useDebugger) override {
     PMString errorText;
     return RunScript(scriptName, text, showErrors, useDebugger, errorText);
   }
@@ -24,8 +23,7 @@ class RunScriptUtils : public CPMUnknown<IRunScriptUtils> {
     if (!js) return kFailure;
     const std::string name = scriptName.IsEmpty() ? std::string("main") : scriptName.GetUTF8String();
     std::string error;
-    const ErrorCode e =
-        js->RunText(name, text.GetUTF8String(), showErrors != 0, useDebugger != 0, nil, &error);
+    const ErrorCode e = js->RunText(name, text.GetUTF8String(), showErrors != 0, useDebugger != 0, nil, &error);
     errorText = PMString(error);
     errorText.SetTranslatable(kFalse);
     return e;

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 
 #include "IDataBase.h"
 #include "IScript.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kKeyProp = DUK_HIDDEN_SYMBOL("zzKey");       // "app", "d<n>:<uid>" or "" (held)
+constexpr const char* kKeyProp = DUK_HIDDEN_SYMBOL("zzKey");        // "app", "d<n>:<uid>" or "" (held)
 constexpr const char* kHolderProp = DUK_HIDDEN_SYMBOL("zzHolder");  // Holder* for held objects
 constexpr const char* kMethodProp = DUK_HIDDEN_SYMBOL("zzMethod");  // a method function's name
 constexpr const char* kObjectsStash = DUK_HIDDEN_SYMBOL("zzObjects");
@@ -48,8 +48,8 @@ constexpr const char* kOutOfTimeText = "script time limit exceeded";
 
 [[noreturn]] void ThrowTooLarge(duk_context* ctx) {
   Throw(ctx, DUK_ERR_RANGE_ERROR,
-        "The value is too large to pass to the host (more than " +
-            std::to_string(ScriptBridge::kMaxConvertedValues) + " values)");
+        "The value is too large to pass to the host (more than " + std::to_string(ScriptBridge::kMaxConvertedValues) +
+            " values)");
 }
 
 std::string GetString(duk_context* ctx, duk_idx_t idx) {
@@ -576,7 +576,8 @@ void ScriptBridge::PushScriptData(duk_hthread* ctx, const ScriptData& value, int
       const ScriptRecordData& rec = value.PeekRecord();
       duk_push_object(ctx);
       for (int32 i = 0; i < rec.size(); ++i) {
-        const ScriptDeclarationRegistry::Property* p = ScriptDeclarationRegistry::Get().FindAnyPropertyByID(rec[i].Key());
+        const ScriptDeclarationRegistry::Property* p =
+            ScriptDeclarationRegistry::Get().FindAnyPropertyByID(rec[i].Key());
         const std::string name = p ? p->name : ScriptIDToString(rec[i].Key());
         PushScriptData(ctx, rec[i].Value(), depth + 1);
         duk_put_prop_lstring(ctx, -2, name.data(), name.size());

@@ -98,7 +98,7 @@ std::vector<ScriptID> ScriptDeclarationRegistry::TypeChain(ScriptID type) {
 }
 
 const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindProperty(ScriptID objectType,
-                                                                                 const std::string& name) {
+                                                                                   const std::string& name) {
   for (ScriptID t : TypeChain(objectType)) {
     auto it = fTypes.find(t);
     if (it == fTypes.end()) continue;
@@ -109,7 +109,7 @@ const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindProper
 }
 
 const ScriptDeclarationRegistry::Method* ScriptDeclarationRegistry::FindMethod(ScriptID objectType,
-                                                                             const std::string& name) {
+                                                                               const std::string& name) {
   for (ScriptID t : TypeChain(objectType)) {
     auto it = fTypes.find(t);
     if (it == fTypes.end()) continue;
@@ -120,7 +120,7 @@ const ScriptDeclarationRegistry::Method* ScriptDeclarationRegistry::FindMethod(S
 }
 
 const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindPropertyByID(ScriptID objectType,
-                                                                                     ScriptID id) {
+                                                                                       ScriptID id) {
   for (ScriptID t : TypeChain(objectType)) {
     auto it = fTypes.find(t);
     if (it == fTypes.end()) continue;
@@ -130,8 +130,7 @@ const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindProper
   return nil;
 }
 
-const ScriptDeclarationRegistry::Method* ScriptDeclarationRegistry::FindMethodByID(ScriptID objectType,
-                                                                                 ScriptID id) {
+const ScriptDeclarationRegistry::Method* ScriptDeclarationRegistry::FindMethodByID(ScriptID objectType, ScriptID id) {
   for (ScriptID t : TypeChain(objectType)) {
     auto it = fTypes.find(t);
     if (it == fTypes.end()) continue;
@@ -149,8 +148,7 @@ const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindAnyPro
   return nil;
 }
 
-const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindAnyPropertyByName(
-    const std::string& name) {
+const ScriptDeclarationRegistry::Property* ScriptDeclarationRegistry::FindAnyPropertyByName(const std::string& name) {
   Refresh();
   for (const auto& [type, e] : fTypes) {
     auto p = e.properties.find(name);

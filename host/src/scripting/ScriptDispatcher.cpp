@@ -105,8 +105,8 @@ ErrorCode ScriptDispatcher::Access(IScript* target, ScriptID id, bool isMethod, 
   return e != kSuccess ? e : post;
 }
 
-ErrorCode ScriptDispatcher::Get(IScript* target, const ScriptDeclarationRegistry::Property& property,
-                                ScriptData& out, std::string& error) {
+ErrorCode ScriptDispatcher::Get(IScript* target, const ScriptDeclarationRegistry::Property& property, ScriptData& out,
+                                std::string& error) {
   ScriptEventData data(ScriptEventData::Kind::kGet);
   const std::string name = property.name;
   const ErrorCode e = Access(target, property.id, false, property.provider, data);

@@ -12,12 +12,18 @@ namespace {
 
 void Fill(PlugInDefinition& def) {
   ScriptDeclarationRegistry::SetHostDefinition(&def);
-  def.bosses.push_back(BossDefinition{kJavaScriptManagerBoss, "kJavaScriptManagerBoss", kInvalidClass,
-                                      {{IID_ISCRIPTMANAGER, kJavaScriptManagerImpl},
-                                       {IID_ISCRIPTRUNNER, kScriptRunnerImpl}}});
-  def.bosses.push_back(BossDefinition{kSetScriptLabelCmdBoss, "kSetScriptLabelCmdBoss", kInvalidClass,
+  def.bosses.push_back(
+      BossDefinition{kJavaScriptManagerBoss,
+                     "kJavaScriptManagerBoss",
+                     kInvalidClass,
+                     {{IID_ISCRIPTMANAGER, kJavaScriptManagerImpl}, {IID_ISCRIPTRUNNER, kScriptRunnerImpl}}});
+  def.bosses.push_back(BossDefinition{kSetScriptLabelCmdBoss,
+                                      "kSetScriptLabelCmdBoss",
+                                      kInvalidClass,
                                       {{IID_ICOMMAND, kSetScriptLabelCmdImpl}, {IID_ILABELDATA, kLabelDataImpl}}});
-  def.bosses.push_back(BossDefinition{kHostScriptProviderBoss, "kHostScriptProviderBoss", kInvalidClass,
+  def.bosses.push_back(BossDefinition{kHostScriptProviderBoss,
+                                      "kHostScriptProviderBoss",
+                                      kInvalidClass,
                                       {{IID_ISCRIPTPROVIDER, kHostScriptProviderImpl}}});
   def.addIns.push_back(AddInDefinition{kUtilsBoss,
                                        {{IID_ISCRIPTUTILS, kScriptUtilsImpl},
@@ -31,14 +37,30 @@ void Fill(PlugInDefinition& def) {
   set.objectTypes.push_back(ScriptObjectTypeDeclaration{kApplicationObjectScriptType, "Application", {}, {}});
   set.objectTypes.push_back(
       ScriptObjectTypeDeclaration{kDocumentObjectScriptType, "Document", {}, {kApplicationObjectScriptType}});
-  set.properties.push_back(ScriptPropertyDeclaration{"label", kLabelPropertyScriptID, ScriptValueType::kString,
-                                                     kFalse, kHostScriptProviderBoss, {kAnyObjectScriptType}});
-  set.properties.push_back(ScriptPropertyDeclaration{"parent", kParentPropertyScriptID, ScriptValueType::kObject,
-                                                     kTrue, kHostScriptProviderBoss, {kAnyObjectScriptType}});
-  set.properties.push_back(ScriptPropertyDeclaration{"name", kNamePropertyScriptID, ScriptValueType::kString, kTrue,
-                                                     kHostScriptProviderBoss, {kApplicationObjectScriptType}});
-  set.properties.push_back(ScriptPropertyDeclaration{"version", kVersionPropertyScriptID, ScriptValueType::kString,
-                                                     kTrue, kHostScriptProviderBoss, {kApplicationObjectScriptType}});
+  set.properties.push_back(ScriptPropertyDeclaration{"label",
+                                                     kLabelPropertyScriptID,
+                                                     ScriptValueType::kString,
+                                                     kFalse,
+                                                     kHostScriptProviderBoss,
+                                                     {kAnyObjectScriptType}});
+  set.properties.push_back(ScriptPropertyDeclaration{"parent",
+                                                     kParentPropertyScriptID,
+                                                     ScriptValueType::kObject,
+                                                     kTrue,
+                                                     kHostScriptProviderBoss,
+                                                     {kAnyObjectScriptType}});
+  set.properties.push_back(ScriptPropertyDeclaration{"name",
+                                                     kNamePropertyScriptID,
+                                                     ScriptValueType::kString,
+                                                     kTrue,
+                                                     kHostScriptProviderBoss,
+                                                     {kApplicationObjectScriptType}});
+  set.properties.push_back(ScriptPropertyDeclaration{"version",
+                                                     kVersionPropertyScriptID,
+                                                     ScriptValueType::kString,
+                                                     kTrue,
+                                                     kHostScriptProviderBoss,
+                                                     {kApplicationObjectScriptType}});
   def.scripting.push_back(set);
 }
 

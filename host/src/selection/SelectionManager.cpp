@@ -6,12 +6,12 @@
 
 #include "CPMUnknown.h"
 #include "CreateObject.h"
-#include "IDataBase.h"
 #include "IApplication.h"
+#include "IDataBase.h"
 #include "IDocument.h"
 #include "IDocumentList.h"
-#include "ISession.h"
 #include "ISelectionManager.h"
+#include "ISession.h"
 #include "ISubject.h"
 #include "InterfacePtr.h"
 #include "LayoutUtils.h"
@@ -82,9 +82,7 @@ class SelectionManager : public CPMUnknown<ISelectionManager> {
 
   int32 CountConcreteSelections() const override { return 1; }
 
-  IPMUnknown* QueryConcreteSelection(int32 index) const override {
-    return index == 0 ? QueryLayoutSelection() : nil;
-  }
+  IPMUnknown* QueryConcreteSelection(int32 index) const override { return index == 0 ? QueryLayoutSelection() : nil; }
 
  private:
   static IDataBase* FrontDataBase() {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "CObserver.h"
-#include "InterfacePtr.h"
 #include "ISelectionExtension.h"
+#include "InterfacePtr.h"
 
 class IDataBase;
 

@@ -43,7 +43,7 @@ class HostSession {
   void TearDown();
 
   ZZHostOptions fOptions;
-  ISession* fSession = nullptr;       // one reference, ours
+  ISession* fSession = nullptr;        // one reference, ours
   IPMUnknown* fApplication = nullptr;  // one reference, ours
   IPMUnknown* fUtils = nullptr;        // one reference, ours
   std::unique_ptr<DataBase> fWorkspace;

@@ -14,8 +14,7 @@ namespace {
 // its bottom.
 constexpr ImplementationID kQuotePreferencesImpl = 0x1DF0;
 
-constexpr UTF32TextChar kDefaultQuotes[IQuotePreferences::kQuoteCount] = {U'\u201C', U'\u201D', U'\u2018',
-                                                                          U'\u2019'};
+constexpr UTF32TextChar kDefaultQuotes[IQuotePreferences::kQuoteCount] = {U'\u201C', U'\u201D', U'\u2018', U'\u2019'};
 
 bool IsUsableChar(uint32 c) { return c != 0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF); }
 

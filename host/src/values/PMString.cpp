@@ -117,9 +117,7 @@ PMString* PMString::Substring(int32 pos, int32 count) const {
   return out;
 }
 
-void PMString::Insert(const PMString& s, int32 pos) {
-  fText.insert(UC::Utf8Offset(fText, pos < 0 ? 0 : pos), s.fText);
-}
+void PMString::Insert(const PMString& s, int32 pos) { fText.insert(UC::Utf8Offset(fText, pos < 0 ? 0 : pos), s.fText); }
 
 void PMString::Insert(UTF32TextChar c, int32 pos) {
   std::string one;

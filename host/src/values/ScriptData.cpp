@@ -137,8 +137,7 @@ ErrorCode ScriptData::GetBoolean(bool16& out) const {
 
 ErrorCode ScriptData::GetInt16(int16& out) const {
   int64 v = 0;
-  if (!AsInt64(fType, fInt, fReal, v) || v < std::numeric_limits<int16>::min() ||
-      v > std::numeric_limits<int16>::max())
+  if (!AsInt64(fType, fInt, fReal, v) || v < std::numeric_limits<int16>::min() || v > std::numeric_limits<int16>::max())
     return kFailure;
   out = int16(v);
   return kSuccess;
@@ -146,8 +145,7 @@ ErrorCode ScriptData::GetInt16(int16& out) const {
 
 ErrorCode ScriptData::GetInt32(int32& out) const {
   int64 v = 0;
-  if (!AsInt64(fType, fInt, fReal, v) || v < std::numeric_limits<int32>::min() ||
-      v > std::numeric_limits<int32>::max())
+  if (!AsInt64(fType, fInt, fReal, v) || v < std::numeric_limits<int32>::min() || v > std::numeric_limits<int32>::max())
     return kFailure;
   out = int32(v);
   return kSuccess;
@@ -205,8 +203,8 @@ ErrorCode ScriptData::GetFile(IDFile& out) const {
 }
 
 #if ZZ_HOST_CS3
-PMReal ScriptData::GetUnit(int32 /*unitType*/, const IScript* /*owner*/,
-                           const ScriptInfo::RequestContext* /*context*/, ErrorCode* error) const {
+PMReal ScriptData::GetUnit(int32 /*unitType*/, const IScript* /*owner*/, const ScriptInfo::RequestContext* /*context*/,
+                           ErrorCode* error) const {
 #else
 PMReal ScriptData::GetUnit(int32 /*unitType*/, const IScript* /*owner*/, ErrorCode* error) const {
 #endif

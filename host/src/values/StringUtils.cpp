@@ -1,8 +1,8 @@
 #include "StringUtils.h"
 
-void StringUtils::ReplaceStringParameters(PMString& text, const PMString& p1, const PMString& p2,
-                                          const PMString& p3, const PMString& p4, const PMString& p5,
-                                          const PMString& p6, const PMString& p7) {
+void StringUtils::ReplaceStringParameters(PMString& text, const PMString& p1, const PMString& p2, const PMString& p3,
+                                          const PMString& p4, const PMString& p5, const PMString& p6,
+                                          const PMString& p7) {
   const PMString* params[7] = {&p1, &p2, &p3, &p4, &p5, &p6, &p7};
   const std::string& in = text.GetPlatformString();
   if (in.find('^') == std::string::npos) return;
@@ -20,8 +20,8 @@ void StringUtils::ReplaceStringParameters(PMString& text, const PMString& p1, co
   text.SetString(out);
 }
 
-void StringUtils::ReplaceStringParameters(PMString* text, const PMString& p1, const PMString& p2,
-                                          const PMString& p3, const PMString& p4, const PMString& p5,
-                                          const PMString& p6, const PMString& p7) {
+void StringUtils::ReplaceStringParameters(PMString* text, const PMString& p1, const PMString& p2, const PMString& p3,
+                                          const PMString& p4, const PMString& p5, const PMString& p6,
+                                          const PMString& p7) {
   if (text) ReplaceStringParameters(*text, p1, p2, p3, p4, p5, p6, p7);
 }

@@ -143,7 +143,7 @@ UTF16TextChar LowerUnit(UTF16TextChar u) {
   if (u >= 'A' && u <= 'Z') return UTF16TextChar(u + 0x20);
   if (u < 0xC0) return u;
   if (u <= 0xDE) return u == 0xD7 ? u : UTF16TextChar(u + 0x20);  // Latin-1, not the multiplication sign
-  if (u >= 0x100 && u <= 0x137) return UTF16TextChar(u | 1);     // Latin Extended-A pairs
+  if (u >= 0x100 && u <= 0x137) return UTF16TextChar(u | 1);      // Latin Extended-A pairs
   if (u >= 0x139 && u <= 0x148) return (u & 1) ? UTF16TextChar(u + 1) : u;
   if (u >= 0x14A && u <= 0x177) return UTF16TextChar(u | 1);
   if (u == 0x178) return 0xFF;
