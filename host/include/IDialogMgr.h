@@ -25,7 +25,7 @@ class IDialogMgr : public IPMUnknown {
   virtual int32 GetModalDepth() const = 0;
   // A new dialog from a plug-in's view resource ('VIEW'), AddRef'ed for the
   // caller, or nil when no loaded plug-in has that view. The view for the
-  // specification's locale is taken, else one for every locale. The two
+  // RsrcSpec's locale is taken, else one for every locale. The two
   // flags (the host's "dialog is ready" and "load the view now") are kept
   // for the interface's sake: this host always builds the whole dialog.
   virtual IDialog* CreateNewDialog(const RsrcSpec& spec, IDialog::DialogType type = IDialog::kMovableModal,

@@ -1,5 +1,5 @@
 // MLocaleSetting: the locale the application runs in ("enUS" unless the host
-// was told otherwise), as resource specifications and string tables use it.
+// was told otherwise), as resource names (RsrcSpec) and string tables use it.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // RsrcSpec: names one resource of a plug-in: its locale, the plug-in, the
 // resource type (a four-character code such as 'VIEW') and the resource ID.
 // `isResourceSpec` says the value names a resource (not a file); the host
-// finds only such specifications. A value.
+// finds only such values. A value type.
 #pragma once
 
 #include <string>

@@ -110,7 +110,7 @@ TEST_F(AboutDialogTest, OnlyAViewResourceOfALoadedPlugInMakesADialog) {
       {"another resource ID", RsrcSpec(locale, kZendrelPluginID, kViewRsrcType, 4711, kTrue)},
       {"another type", RsrcSpec(locale, kZendrelPluginID, ZZ_FOURCC("MENU"), kZendrelAboutDialogRsrcID, kTrue)},
       {"a plug-in that is not loaded", RsrcSpec(locale, PluginID(0x123), kViewRsrcType, 20100, kTrue)},
-      {"not a resource specification", RsrcSpec(locale, kZendrelPluginID, kViewRsrcType, 20100, kFalse)},
+      {"not a resource name", RsrcSpec(locale, kZendrelPluginID, kViewRsrcType, 20100, kFalse)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
