@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -53,8 +54,8 @@ class PublicsTest : public ::testing::Test {
     fUtilities = InterfacePtr<IZendrelUtilities>();
     fPublics = InterfacePtr<IZendrelPublics>();
     ZZHost::Shutdown();
-    std::string cmd = "rm -rf '" + fDir + "'";
-    (void)std::system(cmd.c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(fDir, ignored);
   }
 
   // What the stand-alone scripts of a test leave in the application's store.
