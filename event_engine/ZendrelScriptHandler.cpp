@@ -308,6 +308,30 @@ PMString ZendrelScriptHandler::BuildWrapper(const WideString& specifier, const W
   return wrapped;
 }
 
+// All item scripts share the engine's global object, and the wrapper binds
+// theItem there. A run nested in another item's run (an event sent with
+// handleScriptEvent) has rebound it to its own item by the time it returns,
+// so the outer script's binding is put back before the outer script goes on.
+void ZendrelScriptHandler::RestoreOuterItem(IZendrelMonitor* monitor, IScriptUtils* scriptUtils,
+                                            IScriptManager* manager) {
+  const K2Vector<ScriptEventHandlerRecord>& running = monitor->GetActiveScriptEventHandlers();
+  if (running.size() < 2) return;
+  const UID outer = running[running.size() - 2].targetUID;
+  IDataBase* db = ::GetDataBase(this);
+  if (outer == ::GetUID(this) || !db || !db->IsValidUID(outer)) return;
+  InterfacePtr<IScript> outerScript(db, outer, PMIID(IID_ISCRIPT));
+  if (!outerScript) return;
+  PMString specifier;
+  if (scriptUtils->GetObjectSpecifier(outerScript, manager->GetRequestContext(), specifier) != kSuccess) return;
+  WideString text("var theItem = resolve(\"");
+  text.Append(EscapeSpecifier(specifier.GetWideString()));
+  text.Append("\");\n");
+  PMString binding(text);
+  binding.SetTranslatable(kFalse);
+  PMString ignored;
+  RunInEngine(binding, 0, 0, ignored);
+}
+
 void ZendrelScriptHandler::HandleEvent(const WideString& eventCode, const UIDList& sources,
                                        const ScriptData& eventData) {
   if (!MatchingEvent(eventCode)) return;
@@ -356,6 +380,7 @@ void ZendrelScriptHandler::HandleEvent(const WideString& eventCode, const UIDLis
   // item's terms: the item named and the line of its own script.
   PMString errorText;
   if (!RunInEngine(wrapped, 0, useDebugger, errorText)) return;
+  RestoreOuterItem(monitor.get(), scriptUtils.get(), manager.get());
   if (errorText.IsEmpty() && !HostTrace::IsOn()) return;
   const std::string item = ZendrelHelper::DescribeItem(::GetDataBase(this), ::GetUID(this));
   const std::string error = errorText.IsEmpty() ? std::string() : ItemErrorText(item, errorText.GetUTF8String());

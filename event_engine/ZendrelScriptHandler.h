@@ -13,6 +13,9 @@
 // The translator is held with one reference from the first time it is found.
 #pragma once
 
+class IScriptManager;
+class IScriptUtils;
+
 #include "CPMUnknown.h"
 #include "IZendrelScriptHandler.h"
 #include "K2Vector.h"
@@ -65,6 +68,9 @@ class ZENDREL_LOCAL ZendrelScriptHandler : public CPMUnknown<IZendrelScriptHandl
   bool16 MatchingEvent(const WideString& eventCode) const;
   // The monitor or repository on the root object of this object's database.
   IPMUnknown* QueryOnDocument(PMIID iid) const;
+  // After a run nested in another item's run: binds theItem to that outer
+  // item again.
+  void RestoreOuterItem(IZendrelMonitor* monitor, IScriptUtils* scriptUtils, IScriptManager* manager);
 
   IZendrelEventIDCodeTranslator* fEventTranslator = nil;
   K2Vector<int32> fEventsInProgress;

@@ -67,6 +67,7 @@ beta.javaScript =
   "  me.labeledPageItems('alpha')[0].handleScriptEvent('relay', 'from beta');\n" +
   "  me.handleScriptEvent('pong', 'to itself');\n" +
   "  $.writeln('  beta back in ' + me.eventCode + ' data [' + me.eventData + ']');\n" +
+  "  $.writeln('  theItem is beta again: ' + (theItem.label == 'beta'));\n" +
   "}\n";
 alpha.eventFilter = "relay";
 alpha.javaScript = "$.writeln('  alpha ' + theItem.eventCode + ' data [' + theItem.eventData + '] from ' + theItem.eventSource.label);";
