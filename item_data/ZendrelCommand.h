@@ -1,10 +1,10 @@
-// ZendrelCommand: the base of the plug-in's commands that change nothing of
-// their own, so that undo has nothing to do for them (the run commands, the
-// load of scripted plug-ins): Undo, Redo and DoNotify do nothing, the
-// command never runs when memory is low, and the undo step is named by the
-// translatable key the derived command gives. A derived command implements
-// Do and sets its undoability itself when it differs from the host's
-// default.
+// ZendrelCommand: the base of the plug-in's commands whose work never forms
+// an undo step of its own (the run commands, the load of scripted plug-ins,
+// the script menu and context-menu commands): Undo, Redo and DoNotify do
+// nothing, the command never runs when memory is low, and the undo step is
+// named by the translatable key the derived command gives. A derived command
+// implements Do and sets its undoability itself when it differs from the
+// host's default.
 #pragma once
 
 #include "Command.h"

@@ -8,7 +8,8 @@
 
 ZENDREL_REGISTER_FACTORY(ZendrelContextMenuRebuildCmd, kZendrelContextMenuRebuildCmdImpl, kPlain);
 
-ZendrelContextMenuRebuildCmd::ZendrelContextMenuRebuildCmd(IPMUnknown* boss) : Command(boss) {
+ZendrelContextMenuRebuildCmd::ZendrelContextMenuRebuildCmd(IPMUnknown* boss)
+    : ZendrelCommand(boss, kZendrelContextMenuRebuildCmdStringKey) {
   static_assert(int32(ICommand::kAutoUndo) == (ZZ_HOST_CS3 ? 0 : 1));
   SetUndoability(ICommand::kAutoUndo);
 }
@@ -29,5 +30,3 @@ void ZendrelContextMenuRebuildCmd::Do() {
   InterfacePtr<IZendrelContextMenuData> entries(fObject, IID_IZENDRELCONTEXTMENUDATA);
   if (entries) entries->Rebuild();
 }
-
-PMString* ZendrelContextMenuRebuildCmd::CreateName() { return new PMString(kZendrelContextMenuRebuildCmdStringKey); }

@@ -8,14 +8,13 @@
 // the object itself is handed over with SetObject.
 #pragma once
 
-#include "Command.h"
 #include "InterfacePtr.h"
+#include "ZendrelCommand.h"
 #include "ZendrelLinkage.h"
 
-class ZENDREL_LOCAL ZendrelContextMenuRebuildCmd : public Command {
+class ZENDREL_LOCAL ZendrelContextMenuRebuildCmd : public ZendrelCommand {
  public:
   explicit ZendrelContextMenuRebuildCmd(IPMUnknown* boss);
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelContextMenuRebuildCmd() override;
 
   // The object the item list's one entry stands for (held until the
@@ -24,12 +23,6 @@ class ZENDREL_LOCAL ZendrelContextMenuRebuildCmd : public Command {
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 
  private:
   InterfacePtr<IPMUnknown> fObject;

@@ -8,7 +8,8 @@
 
 ZENDREL_REGISTER_FACTORY(ZendrelLoadZendrelMenuNameCmd, kZendrelLoadZendrelMenuNameCmdImpl, kPlain);
 
-ZendrelLoadZendrelMenuNameCmd::ZendrelLoadZendrelMenuNameCmd(IPMUnknown* boss) : Command(boss) {
+ZendrelLoadZendrelMenuNameCmd::ZendrelLoadZendrelMenuNameCmd(IPMUnknown* boss)
+    : ZendrelCommand(boss, kZendrelLoadZendrelMenuNameCmdStringKey) {
   static_assert(int32(ICommand::kAutoUndo) == (ZZ_HOST_CS3 ? 0 : 1));
   SetUndoability(ICommand::kAutoUndo);
 }
@@ -25,5 +26,3 @@ void ZendrelLoadZendrelMenuNameCmd::Do() {
   }
   menuData->FetchZendrelMenuPathFromConfigFile();
 }
-
-PMString* ZendrelLoadZendrelMenuNameCmd::CreateName() { return new PMString(kZendrelLoadZendrelMenuNameCmdStringKey); }

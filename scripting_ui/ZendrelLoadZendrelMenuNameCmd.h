@@ -4,21 +4,14 @@
 // first object without the menu table fails the command.
 #pragma once
 
-#include "Command.h"
+#include "ZendrelCommand.h"
 #include "ZendrelLinkage.h"
 
-class ZENDREL_LOCAL ZendrelLoadZendrelMenuNameCmd : public Command {
+class ZENDREL_LOCAL ZendrelLoadZendrelMenuNameCmd : public ZendrelCommand {
  public:
   explicit ZendrelLoadZendrelMenuNameCmd(IPMUnknown* boss);
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelLoadZendrelMenuNameCmd() override;
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 };

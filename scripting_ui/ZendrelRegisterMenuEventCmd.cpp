@@ -9,7 +9,8 @@
 
 ZENDREL_REGISTER_FACTORY(ZendrelRegisterMenuEventCmd, kZendrelRegisterMenuEventCmdImpl, kPlain);
 
-ZendrelRegisterMenuEventCmd::ZendrelRegisterMenuEventCmd(IPMUnknown* boss) : Command(boss) {
+ZendrelRegisterMenuEventCmd::ZendrelRegisterMenuEventCmd(IPMUnknown* boss)
+    : ZendrelCommand(boss, kZendrelRegisterMenuEventCmdStringKey) {
   static_assert(int32(ICommand::kAutoUndo) == (ZZ_HOST_CS3 ? 0 : 1));
   SetUndoability(ICommand::kAutoUndo);
 }
@@ -31,5 +32,3 @@ void ZendrelRegisterMenuEventCmd::Do() {
   data->Get(code, name, position);
   data->SetActionID(menuData->RegisterMenuEvent(code, name, position));
 }
-
-PMString* ZendrelRegisterMenuEventCmd::CreateName() { return new PMString(kZendrelRegisterMenuEventCmdStringKey); }

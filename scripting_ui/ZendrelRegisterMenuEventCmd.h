@@ -6,21 +6,14 @@
 // table or a missing command data fails the command and changes nothing.
 #pragma once
 
-#include "Command.h"
+#include "ZendrelCommand.h"
 #include "ZendrelLinkage.h"
 
-class ZENDREL_LOCAL ZendrelRegisterMenuEventCmd : public Command {
+class ZENDREL_LOCAL ZendrelRegisterMenuEventCmd : public ZendrelCommand {
  public:
   explicit ZendrelRegisterMenuEventCmd(IPMUnknown* boss);
-  bool16 LowMemIsOK() const override { return kFalse; }
   ~ZendrelRegisterMenuEventCmd() override;
 
  protected:
   void Do() override;
-#if !ZZ_HOST_CS3
-  void Undo() override {}
-  void Redo() override {}
-#endif
-  void DoNotify() override {}
-  PMString* CreateName() override;
 };
