@@ -42,7 +42,10 @@ bool16 CZendrelData::StoresEqual(const DataStore& a, const DataStore& b) {
 bool16 CZendrelData::GetGroupedEvents() {
   if (fGroupedEventsCache >= 0) return fGroupedEventsCache != 0 ? kTrue : kFalse;
   const int32 index = FindKey(WideString(kGroupEventsKey));
-  if (index < 0) return kFalse;
+  if (index < 0) {
+    fGroupedEventsCache = 0;
+    return kFalse;
+  }
   bool16 grouped = kFalse;
   if (fDataStore[index].Value().GetBoolean(grouped) != kSuccess) {
     fGroupedEventsCache = 0;

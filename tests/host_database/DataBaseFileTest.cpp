@@ -294,6 +294,52 @@ TEST(DataBaseFile, EveryTruncationOfARealFileIsRefused) {
   EXPECT_EQ(gCounterLife.made - gCounterLife.gone, livingCounters);
 }
 
+// A file may number its objects far apart (an old or damaged document): an
+// object with a UID far beyond the others is found like any other, and new
+// objects are numbered after it.
+TEST(DataBaseFile, ObjectsWithFarApartUIDsAreFound) {
+  Host host(true);
+  ASSERT_TRUE(host.ok) << host.error;
+  std::vector<UID> uids;
+  IDocument* doc = MakeDocument(uids);
+  std::vector<uint8> bytes;
+  std::string error;
+  ASSERT_TRUE(DataBaseFile::Serialize(*DataBase::From(doc->GetDocumentDataBase()), bytes, &error)) << error;
+  auto putU32 = [&bytes](size_t at, uint32 v) {
+    for (int i = 0; i < 4; ++i) bytes[at + size_t(i)] = uint8(v >> (8 * i));
+  };
+  // The last object's class and UID, as written, renumbered far away; the
+  // next UID (after magic, version and root) follows it.
+  std::vector<uint8> record;
+  for (uint32 v : {kTestChildBoss.Get(), uids[1].Get()})
+    for (int i = 0; i < 4; ++i) record.push_back(uint8(v >> (8 * i)));
+  auto at = std::search(bytes.begin(), bytes.end(), record.begin(), record.end());
+  ASSERT_NE(at, bytes.end());
+  constexpr uint32 kFar = 0x40000000u;
+  putU32(size_t(at - bytes.begin()) + 4, kFar);
+  putU32(12, kFar + 1);
+  putU32(bytes.size() - 4, DataBaseFile::Checksum(bytes.data(), bytes.size() - 4));
+
+  std::unique_ptr<DataBase> db = DataBaseFile::Deserialize(bytes, &error);
+  ASSERT_NE(db, nullptr) << error;
+  EXPECT_TRUE(db->IsValidUID(UID(kFar)));
+  EXPECT_FALSE(db->IsValidUID(UID(kFar - 1)));
+  EXPECT_FALSE(db->IsValidUID(uids[1]));
+  EXPECT_TRUE(db->IsValidUID(uids[0]));
+  EXPECT_EQ(db->GetClass(UID(kFar)), kTestChildBoss);
+  EXPECT_EQ(InterfacePtr<ICounter>(db.get(), UID(kFar), IID_ICOUNTER)->Get(), 22);
+  EXPECT_EQ(db->GetAllUIDs(), (K2Vector<UID>{db->GetRootUID(), uids[0], UID(kFar)}));
+  const UID next = db->NewUID(kTestBoss);
+  EXPECT_EQ(next, UID(kFar + 1));
+  EXPECT_TRUE(db->IsValidUID(next));
+  ASSERT_EQ(db->DeleteUID(UID(kFar)), kSuccess);
+  EXPECT_FALSE(db->IsValidUID(UID(kFar)));
+  EXPECT_TRUE(db->IsDeletedUID(UID(kFar)));
+  db->DestroyDeletedUID(UID(kFar));
+  EXPECT_FALSE(db->IsDeletedUID(UID(kFar)));
+  EXPECT_TRUE(db->IsValidUID(next));
+}
+
 TEST(DataBaseFile, SaveWithoutFileAndOpenOfMissingFileFail) {
   Host host(true);
   ASSERT_TRUE(host.ok) << host.error;

@@ -84,18 +84,34 @@ std::unique_ptr<DataBase> DataBase::CreateNew(ClassID rootClass, std::string* er
 DataBase* DataBase::From(IDataBase* db) { return dynamic_cast<DataBase*>(db); }
 
 DataBase::Entry* DataBase::FindEntry(UID uid) const {
-  auto it = fIndex.find(uid.Get());
-  return it == fIndex.end() ? nil : it->second;
+  const uint32 u = uid.Get();
+  if (u < fDense.size())
+    if (Entry* e = fDense[u]) return e;
+  if (fSparse.empty()) return nil;
+  auto it = fSparse.find(u);
+  return it == fSparse.end() ? nil : it->second;
 }
 
 DataBase::Entry& DataBase::AddEntry(UID uid) {
   Entry& e = fEntries[uid];
-  fIndex[uid.Get()] = &e;
+  const uint32 u = uid.Get();
+  // UIDs are handed out in sequence, so the dense table normally holds them
+  // all; one far beyond the objects there are (a damaged file) goes to the
+  // sparse index instead of growing the table to it.
+  if (u < fDense.size() || u < 4096 + 4 * fEntries.size()) {
+    if (u >= fDense.size()) fDense.resize(size_t(u) + 1, nil);
+    fDense[u] = &e;
+    fSparse.erase(u);
+  } else {
+    fSparse[u] = &e;
+  }
   return e;
 }
 
 void DataBase::EraseEntry(UID uid) {
-  fIndex.erase(uid.Get());
+  const uint32 u = uid.Get();
+  if (u < fDense.size()) fDense[u] = nil;
+  fSparse.erase(u);
   fEntries.erase(uid);
 }
 

@@ -113,9 +113,12 @@ class DataBase final : public IDataBase {
   void DestroyAll();
 
   // By UID in order (saving and GetAllUIDs walk it), with an index for the
-  // lookups every query makes; the index holds the map's own entries.
+  // lookups every query makes; the index holds the map's own entries. The
+  // index is a table by UID (one load per lookup), and a hash map for the
+  // UIDs the table would have to grow too far for.
   std::map<UID, Entry> fEntries;
-  std::unordered_map<uint32, Entry*> fIndex;
+  std::vector<Entry*> fDense;
+  std::unordered_map<uint32, Entry*> fSparse;
   UID fRoot = kInvalidUID;
   uint32 fNextUID = 1;
   int32 fTransactionLevel = 0;

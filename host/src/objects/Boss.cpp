@@ -124,9 +124,13 @@ ImplBase* Boss::Instantiate(ImplementationID id) const {
 }
 
 void Boss::ForEachImplementation(const std::function<void(ImplBase*, const ImplementationFactory&)>& visit) const {
-  // Visiting may create more implementations; walk by index over a stable count.
+  // Visiting may create more implementations, which may move the slots: walk
+  // by index over a stable count and hand out copies.
   const size_t n = fSlots.size();
-  for (size_t i = 0; i < n && i < fSlots.size(); ++i) visit(fSlots[i].impl, fSlots[i].factory);
+  for (size_t i = 0; i < n && i < fSlots.size(); ++i) {
+    const Slot slot = fSlots[i];
+    visit(slot.impl, slot.factory);
+  }
 }
 
 std::vector<ImplementationID> Boss::GetBoundImplementations() const {

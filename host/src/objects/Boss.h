@@ -11,7 +11,6 @@
 // Not thread-safe: the host runs its object model on one thread.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -51,7 +50,8 @@ class Boss final : public IPMUnknown {
   ImplBase* GetImplementation(ImplementationID impl, bool create) const;
   // The implementation behind an interface pointer of this boss, or nil.
   ImplBase* FindImplementationOf(const IPMUnknown* iface) const;
-  // The factory of `impl` as it was when the implementation was created.
+  // The factory of `impl` as it was when the implementation was created; valid
+  // until the boss next creates an implementation.
   const ImplementationFactory* GetFactory(ImplementationID impl) const;
 
   // Visits the implementations created so far, in order of creation.
@@ -81,7 +81,9 @@ class Boss final : public IPMUnknown {
   UID fUID;
   mutable int32 fRefCount = 1;
   mutable bool fDying = false;
-  // In order of creation; a deque, so that references stay valid while
-  // implementations are added during a visit.
-  mutable std::deque<Slot> fSlots;
+  // In order of creation, in one small block: a boss is made for every page
+  // item and every queued event, so its own storage is much of what an object
+  // costs. The block may move when an implementation is created; nothing
+  // keeps a reference into it across a creation.
+  mutable std::vector<Slot> fSlots;
 };
