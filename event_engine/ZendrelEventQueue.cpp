@@ -132,7 +132,12 @@ bool ZendrelEventQueue::Heap::Before(const Filing& a, const Filing& b) const {
 void ZendrelEventQueue::Push(HeapKind kind, const Entry& e) {
   Heap& heap = fHeaps[kind];
   const bool pick = kind == kReadyPick || kind == kWaitingPick;
-  heap.items.push_back(Filing{pick ? -int64(e.priority) : int64(e.due), e.seq, RefOf(e)});
+  const Filing f{pick ? -int64(e.priority) : int64(e.due), e.seq, RefOf(e)};
+  if (heap.head == heap.run.size() || !heap.Before(f, heap.run.back())) {
+    heap.run.push_back(f);
+    return;
+  }
+  heap.items.push_back(f);
   std::push_heap(heap.items.begin(), heap.items.end(),
                  [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
 }
@@ -146,6 +151,17 @@ bool ZendrelEventQueue::Holds(HeapKind kind, const Filing& f) const {
 
 void ZendrelEventQueue::Pop(HeapKind kind) {
   Heap& heap = fHeaps[kind];
+  if (heap.topInRun) {
+    // The part taken is let go of once it is most of the list.
+    if (++heap.head == heap.run.size()) {
+      heap.run.clear();
+      heap.head = 0;
+    } else if (heap.head >= 4 * kCompactSlack && 2 * heap.head >= heap.run.size()) {
+      heap.run.erase(heap.run.begin(), heap.run.begin() + std::ptrdiff_t(heap.head));
+      heap.head = 0;
+    }
+    return;
+  }
   std::pop_heap(heap.items.begin(), heap.items.end(),
                 [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
   heap.items.pop_back();
@@ -153,29 +169,49 @@ void ZendrelEventQueue::Pop(HeapKind kind) {
 
 const ZendrelEventQueue::Filing* ZendrelEventQueue::Top(HeapKind kind) {
   Heap& heap = fHeaps[kind];
+  heap.topInRun = true;
+  while (heap.head < heap.run.size() && !Holds(kind, heap.run[heap.head])) Pop(kind);
+  heap.topInRun = false;
   while (!heap.items.empty() && !Holds(kind, heap.items.front())) Pop(kind);
-  return heap.items.empty() ? nullptr : &heap.items.front();
+  const Filing* inRun = heap.head < heap.run.size() ? &heap.run[heap.head] : nullptr;
+  const Filing* inHeap = heap.items.empty() ? nullptr : &heap.items.front();
+  heap.topInRun = inRun && (!inHeap || !heap.Before(*inHeap, *inRun));
+  return heap.topInRun ? inRun : inHeap;
 }
 
 void ZendrelEventQueue::CompactHeaps() {
   size_t filings = 0;
-  for (const Heap& heap : fHeaps) filings += heap.items.size();
+  for (const Heap& heap : fHeaps) filings += heap.Size();
   const size_t live = 2 * (fPickable[0] + fPickable[1]);
   if (filings <= 2 * live + 4 * kCompactSlack) return;
   for (int32 kind = 0; kind < kHeapCount; ++kind) {
     Heap& heap = fHeaps[kind];
-    std::vector<Filing> kept;
-    kept.reserve(heap.items.size() / 2);
+    // A filing made twice with the same values holds twice: the entry keeps
+    // the first, marked with this compaction's number. The run keeps its
+    // order, so it stays sorted.
+    if (++fCompactMark == 0) {
+      for (Entry& e : fSlots) e.compactMark = 0;
+      fCompactMark = 1;
+    }
+    auto keep = [this, kind](const Filing& f) {
+      if (!Holds(HeapKind(kind), f)) return false;
+      Entry* e = Find(f.ref);
+      if (e->compactMark == fCompactMark) return false;
+      e->compactMark = fCompactMark;
+      return true;
+    };
+    std::vector<Filing> run;
+    run.reserve((heap.run.size() - heap.head) / 2);
+    for (size_t i = heap.head; i < heap.run.size(); ++i)
+      if (keep(heap.run[i])) run.push_back(heap.run[i]);
+    std::vector<Filing> items;
+    items.reserve(heap.items.size() / 2);
     for (const Filing& f : heap.items)
-      if (Holds(HeapKind(kind), f)) kept.push_back(f);
-    // A filing made twice with the same values holds twice: keep one.
-    std::sort(kept.begin(), kept.end(), [](const Filing& a, const Filing& b) {
-      return a.ref.slot != b.ref.slot ? a.ref.slot < b.ref.slot : a.ref.generation < b.ref.generation;
-    });
-    kept.erase(std::unique(kept.begin(), kept.end(), [](const Filing& a, const Filing& b) { return a.ref == b.ref; }),
-               kept.end());
-    std::make_heap(kept.begin(), kept.end(), [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
-    heap.items.swap(kept);
+      if (keep(f)) items.push_back(f);
+    std::make_heap(items.begin(), items.end(), [&heap](const Filing& a, const Filing& b) { return heap.Before(b, a); });
+    heap.run.swap(run);
+    heap.head = 0;
+    heap.items.swap(items);
   }
 }
 
@@ -206,8 +242,8 @@ void ZendrelEventQueue::MarkStale(Entry& e) {
 void ZendrelEventQueue::MakeReadyThrough(uint64 now) {
   // Passes mostly read a later time than the one before; a nested pass reads
   // a later one than the pass it runs in, which then goes back to its own.
-  auto move = [this](HeapKind from, bool ready) {
-    Entry* e = Find(fHeaps[from].items.front().ref);
+  auto move = [this](HeapKind from, const Filing& top, bool ready) {
+    Entry* e = Find(top.ref);
     Pop(from);
     --fPickable[e->ready];
     e->ready = ready;
@@ -215,8 +251,9 @@ void ZendrelEventQueue::MakeReadyThrough(uint64 now) {
     Push(ready ? kReadyPick : kWaitingPick, *e);
     Push(ready ? kReadyDue : kWaitingDue, *e);
   };
-  for (const Filing* f = Top(kWaitingDue); f && uint64(f->order) <= now; f = Top(kWaitingDue)) move(kWaitingDue, true);
-  for (const Filing* f = Top(kReadyDue); f && uint64(f->order) > now; f = Top(kReadyDue)) move(kReadyDue, false);
+  for (const Filing* f = Top(kWaitingDue); f && uint64(f->order) <= now; f = Top(kWaitingDue))
+    move(kWaitingDue, *f, true);
+  for (const Filing* f = Top(kReadyDue); f && uint64(f->order) > now; f = Top(kReadyDue)) move(kReadyDue, *f, false);
   fReadyThrough = now;
   CompactHeaps();
 }
@@ -360,7 +397,11 @@ void ZendrelEventQueue::EndRun(Handle entry) {
 
 void ZendrelEventQueue::Clear() {
   Changed();
-  for (Heap& heap : fHeaps) heap.items.clear();
+  for (Heap& heap : fHeaps) {
+    heap.items.clear();
+    heap.run.clear();
+    heap.head = 0;
+  }
   fPickable[0] = fPickable[1] = 0;
   fBySource.clear();
   fByKey.clear();

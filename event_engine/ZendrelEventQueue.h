@@ -157,6 +157,8 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     bool ready = false;
     int32 priority = 0;
     uint64 due = 0;
+    // The last heap compaction that kept a filing of this entry.
+    uint32 compactMark = 0;
   };
   // One filing of an entry in a heap. `order` is the heap's order value:
   // -priority for the pick heaps, the due time for the due heaps.
@@ -165,12 +167,21 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     Seq seq;
     Ref ref;
   };
-  // A heap of filings, least (or, for `largestFirst`, greatest) order first,
-  // then queue order; filings the entry no longer matches are skipped.
+  // Filings, least (or, for `largestFirst`, greatest) order first, then queue
+  // order; filings the entry no longer matches are skipped. Most filings come
+  // in that order already (appends of one priority, due times that only
+  // grow): they go to `run`, a sorted list read from `head`, which costs
+  // nothing to take from whatever its length; the others go to the binary
+  // heap `items`. The front is the better of the two fronts.
   struct Heap {
     std::vector<Filing> items;
+    std::vector<Filing> run;
+    size_t head = 0;
     bool largestFirst = false;
+    // Where the front found by the last Top is: the run or the heap.
+    bool topInRun = false;
     bool Before(const Filing& a, const Filing& b) const;
+    size_t Size() const { return items.size() + run.size() - head; }
   };
   enum HeapKind { kReadyPick, kReadyDue, kWaitingPick, kWaitingDue, kHeapCount };
 
@@ -227,6 +238,7 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   std::unordered_map<uint32, ItemIndex> fByItem;
   // Due entries (due <= fReadyThrough) and the others, each in pick and due order.
   Heap fHeaps[kHeapCount];
+  uint32 fCompactMark = 0;
   size_t fPickable[2] = {0, 0};  // waiting, ready
   uint64 fReadyThrough = 0;
   // Entries marked stale while a pass runs, to be erased.

@@ -235,6 +235,20 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
   EXPECT_GT(totalRuns, 1500);
 }
 
+// How much one random run does: `items` items, `steps` operations per seed,
+// and, when `burst` is above 0, an operation that schedules that many random
+// events at once, while cancelling everything becomes rare, so that the
+// queue grows to thousands of entries and its lists are compacted and cut
+// while in use.
+struct AloneRun {
+  int32 items;
+  int32 steps;
+  uint32 seeds;
+  int32 burst;
+  int32 minRuns;
+  int32 minNestedRuns;
+};
+
 // The queue on its own: the test is the monitor. It schedules only items
 // that take part (the monitor refuses the others), tells the queue of items
 // that go, and runs passes, some of them nested inside a run.
@@ -289,9 +303,19 @@ class EventQueueAloneTest : public EventQueueReferenceTest {
 
   ZendrelEventQueue fQueue;
   std::set<uint32> fLiveItems;
+  // Random operations and passes on the queue and the model alike.
+  void RunAgainstTheModel(const AloneRun& config);
 };
 
 TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
+  RunAgainstTheModel(AloneRun{12, 400, 40, 0, 1500, 50});
+}
+
+TEST_F(EventQueueAloneTest, LongQueuesMatchTheModel) {
+  RunAgainstTheModel(AloneRun{60, 120, 4, 1500, 3000, 10});
+}
+
+void EventQueueAloneTest::RunAgainstTheModel(const AloneRun& config) {
   const int32 kIDs[] = {kEventModified, kEventSelected};
   const char* kSuffixes[] = {"", "-text"};
   const uint64 kDelays[] = {0, 0, 1000, 3000};
@@ -304,7 +328,7 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
                                -1};
   int32 totalRuns = 0;
   int32 nestedRuns = 0;
-  for (uint32 seed = 1; seed <= 40; ++seed) {
+  for (uint32 seed = 1; seed <= config.seeds; ++seed) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     auto pick = [&](int32 n) { return int32(rng() % uint32(n)); };
@@ -315,7 +339,7 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
     std::set<uint32> grouped;
     // Enough items that one key can name more sources than the queue scans
     // (it indexes them by source from then on).
-    for (int32 i = 0; i < 12; ++i) {
+    for (int32 i = 0; i < config.items; ++i) {
       items.push_back(fDB->NewUID(kItemBoss));
       fLiveItems.insert(items.back().Get());
       if (i < 4) grouped.insert(items.back().Get());
@@ -373,7 +397,7 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
                    grouped.count(running.Get()) != 0);
         } else if (action == 6) {
           toggleItem();
-        } else if (action == 7) {
+        } else if (action == 7 && (config.burst == 0 || pick(50) == 0)) {
           fQueue.MarkAllStale();
           for (ModelEntry& e : fModel) e.stale = true;
         } else if (action == 8 && depth == 1) {
@@ -393,15 +417,17 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
       }
     };
 
-    for (int32 step = 0; step < 400; ++step) {
+    for (int32 step = 0; step < config.steps; ++step) {
       const int32 op = pick(20);
       if (op < 11) {
         randomSchedule();
+      } else if (op == 16 && config.burst > 0) {
+        for (int32 i = 0; i < config.burst; ++i) randomSchedule();
       } else if (op < 13) {
         toggleItem();
       } else if (op == 13) {
         clock += uint64(pick(3000)) * GlobalTime::kTicksPerMillisecond;
-      } else if (op == 14) {
+      } else if (op == 14 && (config.burst == 0 || pick(10) == 0)) {
         fQueue.Clear();
         fModel.clear();
       } else if (op == 15) {
@@ -422,8 +448,8 @@ TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
     }
     fQueue.Clear();
   }
-  EXPECT_GT(totalRuns, 1500);
-  EXPECT_GT(nestedRuns, 50);
+  EXPECT_GT(totalRuns, config.minRuns);
+  EXPECT_GT(nestedRuns, config.minNestedRuns);
 }
 
 }  // namespace

@@ -7,10 +7,6 @@
 #include "CPMUnknown.h"
 #include "ClassRegistry.h"
 
-namespace {
-constexpr std::align_val_t kImplAlign{alignof(std::max_align_t)};
-}
-
 Boss* Boss::Create(ClassID cls, IDataBase* db, UID uid) {
   if (!ClassRegistry::Get().IsClassKnown(cls)) return nil;
   return new Boss(cls, db, uid);
@@ -34,7 +30,7 @@ Boss::~Boss() {
     Slot s = fSlots.back();
     fSlots.pop_back();
     s.factory.destroy(s.impl);
-    ::operator delete(s.memory, kImplAlign);
+    ObjectPool::Get().Free(s.memory, s.factory.size);
   }
 }
 
@@ -106,16 +102,16 @@ ImplBase* Boss::Instantiate(ImplementationID id) const {
   if (fDying) return nil;
   const ImplementationFactory* f = ClassRegistry::Get().FindFactory(id);
   if (!f) return nil;
-  void* memory = ::operator new(f->size, kImplAlign);
+  void* memory = ObjectPool::Get().Allocate(f->size);
   ImplBase* impl = nil;
   try {
     impl = f->create(memory, const_cast<Boss*>(this));
   } catch (...) {
-    ::operator delete(memory, kImplAlign);
+    ObjectPool::Get().Free(memory, f->size);
     throw;
   }
   if (!impl) {
-    ::operator delete(memory, kImplAlign);
+    ObjectPool::Get().Free(memory, f->size);
     return nil;
   }
   impl->fImplID = id;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "IPMUnknown.h"
+#include "ObjectPool.h"
 #include "PlugInDefinition.h"
 
 class IDataBase;
@@ -62,6 +63,10 @@ class Boss final : public IPMUnknown {
   // Destroys the boss now, whatever its count. Only for the owning database.
   void DestroyFromDataBase();
 
+  // Bosses and their implementations live in the object pool.
+  static void* operator new(size_t size) { return ObjectPool::Get().Allocate(size); }
+  static void operator delete(void* block, size_t size) { ObjectPool::Get().Free(block, size); }
+
  private:
   struct Slot {
     ImplementationID id;
@@ -85,5 +90,5 @@ class Boss final : public IPMUnknown {
   // item and every queued event, so its own storage is much of what an object
   // costs. The block may move when an implementation is created; nothing
   // keeps a reference into it across a creation.
-  mutable std::vector<Slot> fSlots;
+  mutable std::vector<Slot, ObjectPoolAllocator<Slot>> fSlots;
 };
