@@ -82,15 +82,48 @@ void ZendrelEventQueue::UnindexItem(UID item) {
   index.refs.swap(kept);
 }
 
+const ZendrelEventQueue::SourceSlot* ZendrelEventQueue::FindSourceSlot(const KeyIndex& key, uint32 source) const {
+  if (source < key.bySourceUID.size() && key.bySourceUID[source].count != 0) return &key.bySourceUID[source];
+  if (fFarSources.empty()) return nullptr;
+  auto it = fFarSources.find(SourceKey{&key, source});
+  return it == fFarSources.end() ? nullptr : &it->second;
+}
+
+ZendrelEventQueue::SourceSlot* ZendrelEventQueue::SourceSlotFor(KeyIndex& key, uint32 source) {
+  if (SourceSlot* slot = FindSourceSlot(key, source)) return slot;
+  // The table grows to the UIDs a key names, but not far beyond the number
+  // of sources it has, whatever UID one of them carries.
+  if (source < key.bySourceUID.size() || source < 4096 + 4 * size_t(key.sources)) {
+    if (source >= key.bySourceUID.size()) key.bySourceUID.resize(size_t(source) + 1);
+    return &key.bySourceUID[source];
+  }
+  return &fFarSources[SourceKey{&key, source}];
+}
+
+void ZendrelEventQueue::ReleaseSourceSlot(KeyIndex& key, uint32 source, SourceSlot* slot) {
+  slot->count = 0;
+  if (source >= key.bySourceUID.size() || slot != &key.bySourceUID[source]) fFarSources.erase(SourceKey{&key, source});
+}
+
 void ZendrelEventQueue::FileSource(KeyIndex& key, const Entry& e, UID source) {
-  std::vector<Ref>& list = fBySource[SourceKey{&key, source.Get()}];
+  SourceSlot* slot = SourceSlotFor(key, source.Get());
   const Ref ref = RefOf(e);
+  if (slot->count == 0) {
+    slot->first = ref;
+    slot->count = 1;
+    return;
+  }
+  if (slot->count == 1 && slot->first == ref) return;
+  std::vector<Ref>& list = fSourceLists[SourceKey{&key, source.Get()}];
+  if (list.empty()) list.push_back(slot->first);
   if (std::find(list.begin(), list.end(), ref) != list.end()) return;
   // Mostly appended last; a source merged into an older entry goes before
   // the younger ones, keeping queue order.
   auto at = list.end();
   while (at != list.begin() && Find(*(at - 1))->seq > e.seq) --at;
   list.insert(at, ref);
+  slot->first = list.front();
+  slot->count = uint32(list.size());
 }
 
 void ZendrelEventQueue::BuildSourceIndex(KeyIndex& key) {
@@ -111,13 +144,25 @@ void ZendrelEventQueue::IndexSource(Entry& e, UID source) {
 }
 
 void ZendrelEventQueue::UnindexSource(Entry& e, UID source) {
-  --e.key->sources;
-  auto it = e.key->bySource ? fBySource.find(SourceKey{e.key, source.Get()}) : fBySource.end();
-  if (it != fBySource.end()) {
-    std::vector<Ref>& list = it->second;
-    auto at = std::find(list.begin(), list.end(), RefOf(e));
-    if (at != list.end()) list.erase(at);
-    if (list.empty()) fBySource.erase(it);
+  KeyIndex& key = *e.key;
+  --key.sources;
+  SourceSlot* slot = key.bySource ? FindSourceSlot(key, source.Get()) : nullptr;
+  if (slot) {
+    const Ref ref = RefOf(e);
+    if (slot->count == 1) {
+      if (slot->first == ref) ReleaseSourceSlot(key, source.Get(), slot);
+    } else {
+      auto it = fSourceLists.find(SourceKey{&key, source.Get()});
+      if (it != fSourceLists.end()) {
+        std::vector<Ref>& list = it->second;
+        auto at = std::find(list.begin(), list.end(), ref);
+        if (at != list.end()) list.erase(at);
+        slot->first = list.empty() ? Ref() : list.front();
+        slot->count = uint32(list.size());
+        if (list.size() <= 1) fSourceLists.erase(it);
+        if (slot->count == 0) ReleaseSourceSlot(key, source.Get(), slot);
+      }
+    }
   }
   UnindexItem(source);
 }
@@ -291,9 +336,8 @@ ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const 
     }
     return 0;
   }
-  auto bySource = fBySource.find(SourceKey{&key, source.Get()});
-  if (bySource == fBySource.end() || bySource->second.empty()) return 0;
-  return HandleOf(bySource->second.front());
+  const SourceSlot* slot = FindSourceSlot(key, source.Get());
+  return slot ? HandleOf(slot->first) : 0;
 }
 
 int32 ZendrelEventQueue::Location(const UID& target, const UID& source, int32 eventID, const WideString& suffix) const {
@@ -403,7 +447,8 @@ void ZendrelEventQueue::Clear() {
     heap.head = 0;
   }
   fPickable[0] = fPickable[1] = 0;
-  fBySource.clear();
+  fFarSources.clear();
+  fSourceLists.clear();
   fByKey.clear();
   fByItem.clear();
   fStaleToErase.clear();

@@ -120,19 +120,30 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   struct MergeKeyHash {
     size_t operator()(const MergeKey& k) const;
   };
+  // Which entries of one merge key name one source: the first in queue order,
+  // and how many there are (0: none). Mostly one; when several do, all of
+  // them are listed in fSourceLists.
+  struct SourceSlot {
+    Ref first;
+    uint32 count = 0;
+  };
   // The entries of one merge key in queue order (appends come last) from
   // `head` on; stale references are dropped from the front and by
   // compaction. `sources` counts the sources the live entries name; a key
   // naming few is searched by source by scanning its entries, and only a key
-  // that came to name more has its sources in fBySource (from then on).
+  // that came to name more has its sources indexed (from then on): in
+  // `bySourceUID`, a table by source UID, so that sources named in item
+  // order are found in order in memory, or in fFarSources for a UID the
+  // table would have to grow too far for.
   struct KeyIndex {
     std::vector<Ref> all;
     size_t head = 0;
     uint32 live = 0;
     uint32 sources = 0;
     bool bySource = false;
+    std::vector<SourceSlot> bySourceUID;
   };
-  // The entries of one merge key naming one source, in queue order.
+  // One merge key and one source.
   struct SourceKey {
     const KeyIndex* key;
     uint32 source;
@@ -193,9 +204,18 @@ class ZENDREL_LOCAL ZendrelEventQueue {
 
   void Erase(Entry& e);
   void IndexSource(Entry& e, UID source);
-  // Files every source of the key's live entries in fBySource.
+  // Files every source of the key's live entries in the key's source index.
   void BuildSourceIndex(KeyIndex& key);
   void FileSource(KeyIndex& key, const Entry& e, UID source);
+  // The key's slot for the source, or nullptr when no entry of the key is
+  // filed under it; SourceSlotFor makes the slot when there is none.
+  const SourceSlot* FindSourceSlot(const KeyIndex& key, uint32 source) const;
+  SourceSlot* FindSourceSlot(KeyIndex& key, uint32 source) {
+    return const_cast<SourceSlot*>(std::as_const(*this).FindSourceSlot(key, source));
+  }
+  SourceSlot* SourceSlotFor(KeyIndex& key, uint32 source);
+  // The slot names no entry any more: a far one is let go of.
+  void ReleaseSourceSlot(KeyIndex& key, uint32 source, SourceSlot* slot);
   void UnindexSource(Entry& e, UID source);
   void IndexItem(UID item, Ref ref);
   void UnindexItem(UID item);
@@ -234,7 +254,10 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   Seq fNextSeq = 1;
   uint32 fNextGeneration = 1;
   std::unordered_map<MergeKey, KeyIndex, MergeKeyHash> fByKey;
-  std::unordered_map<SourceKey, std::vector<Ref>, SourceKeyHash> fBySource;
+  std::unordered_map<SourceKey, SourceSlot, SourceKeyHash> fFarSources;
+  // Every entry of a key naming a source that several of its entries name,
+  // in queue order.
+  std::unordered_map<SourceKey, std::vector<Ref>, SourceKeyHash> fSourceLists;
   std::unordered_map<uint32, ItemIndex> fByItem;
   // Due entries (due <= fReadyThrough) and the others, each in pick and due order.
   Heap fHeaps[kHeapCount];

@@ -239,8 +239,10 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
 // and, when `burst` is above 0, an operation that schedules that many random
 // events at once, while cancelling everything becomes rare, so that the
 // queue grows to thousands of entries and its lists are compacted and cut
-// while in use.
+// while in use. With `farUIDs` the items carry UIDs far apart, as in a
+// damaged document, where no table by UID may grow to them.
 struct AloneRun {
+  bool farUIDs;
   int32 items;
   int32 steps;
   uint32 seeds;
@@ -308,11 +310,14 @@ class EventQueueAloneTest : public EventQueueReferenceTest {
 };
 
 TEST_F(EventQueueAloneTest, RandomOperationsMatchTheModel) {
-  RunAgainstTheModel(AloneRun{12, 400, 40, 0, 1500, 50});
+  RunAgainstTheModel(AloneRun{false, 12, 400, 40, 0, 1500, 50});
 }
 
 TEST_F(EventQueueAloneTest, LongQueuesMatchTheModel) {
-  RunAgainstTheModel(AloneRun{60, 120, 4, 1500, 3000, 10});
+  for (bool far : {false, true}) {
+    SCOPED_TRACE(far ? "far UIDs" : "UIDs in sequence");
+    RunAgainstTheModel(AloneRun{far, 60, 120, 4, 1500, 3000, 10});
+  }
 }
 
 void EventQueueAloneTest::RunAgainstTheModel(const AloneRun& config) {
@@ -340,7 +345,8 @@ void EventQueueAloneTest::RunAgainstTheModel(const AloneRun& config) {
     // Enough items that one key can name more sources than the queue scans
     // (it indexes them by source from then on).
     for (int32 i = 0; i < config.items; ++i) {
-      items.push_back(fDB->NewUID(kItemBoss));
+      // The queue never looks items up: far UIDs need no objects.
+      items.push_back(config.farUIDs ? UID(0x40000000u + 7919u * uint32(i)) : fDB->NewUID(kItemBoss));
       fLiveItems.insert(items.back().Get());
       if (i < 4) grouped.insert(items.back().Get());
     }

@@ -86,21 +86,24 @@ DataBase* DataBase::From(IDataBase* db) { return dynamic_cast<DataBase*>(db); }
 DataBase::Entry* DataBase::FindEntry(UID uid) const {
   const uint32 u = uid.Get();
   if (u < fDense.size())
-    if (Entry* e = fDense[u]) return e;
+    if (Entry* e = fDense[u].entry) return e;
   if (fSparse.empty()) return nil;
   auto it = fSparse.find(u);
   return it == fSparse.end() ? nil : it->second;
 }
 
-DataBase::Entry& DataBase::AddEntry(UID uid) {
+DataBase::Entry& DataBase::AddEntry(UID uid, ClassID cls, Boss* boss) {
   Entry& e = fEntries[uid];
+  e.cls = cls;
+  e.boss = boss;
+  e.deleted = false;
   const uint32 u = uid.Get();
   // UIDs are handed out in sequence, so the dense table normally holds them
   // all; one far beyond the objects there are (a damaged file) goes to the
   // sparse index instead of growing the table to it.
   if (u < fDense.size() || u < 4096 + 4 * fEntries.size()) {
-    if (u >= fDense.size()) fDense.resize(size_t(u) + 1, nil);
-    fDense[u] = &e;
+    if (u >= fDense.size()) fDense.resize(size_t(u) + 1);
+    fDense[u] = DenseSlot{&e, boss, true};
     fSparse.erase(u);
   } else {
     fSparse[u] = &e;
@@ -108,9 +111,15 @@ DataBase::Entry& DataBase::AddEntry(UID uid) {
   return e;
 }
 
+void DataBase::SetDeleted(Entry& e, UID uid, bool deleted) {
+  e.deleted = deleted;
+  const uint32 u = uid.Get();
+  if (u < fDense.size() && fDense[u].entry == &e) fDense[u].live = !deleted;
+}
+
 void DataBase::EraseEntry(UID uid) {
   const uint32 u = uid.Get();
-  if (u < fDense.size()) fDense[u] = nil;
+  if (u < fDense.size()) fDense[u] = DenseSlot{};
   fSparse.erase(u);
   fEntries.erase(uid);
 }
@@ -120,7 +129,12 @@ const DataBase::Entry* DataBase::FindLive(UID uid) const {
   return e && !e->deleted ? e : nil;
 }
 
-bool16 DataBase::IsValidUID(UID uid) const { return !fClosing && FindLive(uid) != nil; }
+bool16 DataBase::IsValidUID(UID uid) const {
+  if (fClosing) return kFalse;
+  const uint32 u = uid.Get();
+  if (u < fDense.size() && fDense[u].entry) return fDense[u].live;
+  return FindLive(uid) != nil;
+}
 
 ClassID DataBase::GetClass(UID uid) const {
   const Entry* e = FindEntry(uid);
@@ -129,6 +143,11 @@ ClassID DataBase::GetClass(UID uid) const {
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) {
   if (fClosing) return nil;
+  const uint32 u = uid.Get();
+  if (u < fDense.size() && fDense[u].entry) {
+    const DenseSlot& slot = fDense[u];
+    return slot.live && slot.boss ? slot.boss->QueryInterface(iid) : nil;
+  }
   const Entry* e = FindLive(uid);
   if (!e || !e->boss) return nil;
   return e->boss->QueryInterface(iid);
@@ -160,9 +179,7 @@ UID DataBase::NewUID(ClassID cls) {
   UID uid(fNextUID++);
   Boss* boss = Boss::Create(cls, this, uid);
   if (!boss) return kInvalidUID;
-  Entry& e = AddEntry(uid);
-  e.cls = cls;
-  e.boss = boss;
+  AddEntry(uid, cls, boss);
   NoteStructureChanged();
   SetModified(kTrue);
   Notify(IDatabaseObserver::kUIDEvents, [&](IDatabaseObserver* o) { o->NewUID(this, uid, cls); });
@@ -173,7 +190,7 @@ ErrorCode DataBase::DeleteUID(UID uid) {
   Entry* e = FindEntry(uid);
   if (fClosing || !e || e->deleted || uid == fRoot) return kFailure;
   AutoTransaction t(this);
-  e->deleted = true;
+  SetDeleted(*e, uid, true);
   NoteStructureChanged();
   ClassID cls = e->cls;
   SetModified(kTrue);
@@ -185,7 +202,7 @@ ErrorCode DataBase::UndeleteUID(UID uid) {
   Entry* e = FindEntry(uid);
   if (fClosing || !e || !e->deleted) return kFailure;
   AutoTransaction t(this);
-  e->deleted = false;
+  SetDeleted(*e, uid, false);
   NoteStructureChanged();
   ClassID cls = e->cls;
   SetModified(kTrue);

@@ -105,8 +105,10 @@ class DataBase final : public IDataBase {
   // The entry of `uid`, live or deleted, or nil; through the index, in
   // constant time.
   Entry* FindEntry(UID uid) const;
-  // The entry of `uid`, made empty when there is none.
-  Entry& AddEntry(UID uid);
+  // The entry of `uid`, made (or replaced) with this class and boss, live.
+  Entry& AddEntry(UID uid, ClassID cls, Boss* boss);
+  // Sets whether the entry is deleted, in the entry and in the index.
+  void SetDeleted(Entry& e, UID uid, bool deleted);
   void EraseEntry(UID uid);
   template <class Fn>
   void Notify(int32 eventClass, Fn&& call);
@@ -117,7 +119,14 @@ class DataBase final : public IDataBase {
   // index is a table by UID (one load per lookup), and a hash map for the
   // UIDs the table would have to grow too far for.
   std::map<UID, Entry> fEntries;
-  std::vector<Entry*> fDense;
+  // The table also keeps the boss and whether the object is live, which is
+  // all most lookups ask, next to each other in UID order.
+  struct DenseSlot {
+    Entry* entry = nil;
+    Boss* boss = nil;
+    bool live = false;
+  };
+  std::vector<DenseSlot> fDense;
   std::unordered_map<uint32, Entry*> fSparse;
   UID fRoot = kInvalidUID;
   uint32 fNextUID = 1;

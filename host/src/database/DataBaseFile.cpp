@@ -225,13 +225,9 @@ std::unique_ptr<DataBase> DataBaseFile::Deserialize(const std::vector<uint8>& by
   db->fNextUID = nextUID;
   // Every boss first, so that implementations reading their data may find
   // the objects they refer to.
+  for (const ObjectRecord& obj : objects) db->AddEntry(obj.uid, obj.cls, Boss::Create(obj.cls, db.get(), obj.uid));
   for (const ObjectRecord& obj : objects) {
-    DataBase::Entry& e = db->AddEntry(obj.uid);
-    e.cls = obj.cls;
-    e.boss = Boss::Create(obj.cls, db.get(), obj.uid);
-  }
-  for (const ObjectRecord& obj : objects) {
-    DataBase::Entry& e = db->AddEntry(obj.uid);
+    DataBase::Entry& e = *db->FindEntry(obj.uid);
     for (const ImplRecord& rec : obj.impls) {
       const ImplementationFactory* f = classes.FindFactory(rec.id);
       ImplBase* impl = nil;

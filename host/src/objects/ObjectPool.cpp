@@ -32,6 +32,7 @@ void* ObjectPool::Allocate(size_t size) {
   SizeClass& c = fClasses[grains - 1];
   if (FreeBlock* block = c.free) {
     c.free = block->next;
+    if (!c.free) c.last = nullptr;
     return block;
   }
   const size_t bytes = grains * kGrain;
@@ -55,6 +56,10 @@ void ObjectPool::Free(void* block, size_t size) {
   }
   SizeClass& c = fClasses[grains - 1];
   FreeBlock* freed = static_cast<FreeBlock*>(block);
-  freed->next = c.free;
-  c.free = freed;
+  freed->next = nullptr;
+  if (c.last)
+    c.last->next = freed;
+  else
+    c.free = freed;
+  c.last = freed;
 }

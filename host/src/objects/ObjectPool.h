@@ -39,6 +39,7 @@ class ObjectPool {
   };
   struct SizeClass {
     FreeBlock* free = nullptr;
+    FreeBlock* last = nullptr;
     char* next = nullptr;  // the unused rest of the class's newest slab
     char* end = nullptr;
   };
