@@ -5,7 +5,11 @@
 // events); a burst of equal events that merge into one entry per item; and
 // the idle passes that find nothing due in a queue of pending text edits;
 // and the queue on its own (appends, merges and a pass, without the monitor
-// and the host's lookups).
+// and the host's lookups). One more case spreads the items over documents
+// of 1,000 (BM_SpreadOverDocuments: 100,000 items are 100 documents, each
+// moved in turn): it has as many items in memory as the largest cases but
+// no queue or document larger than the smallest, which shows how much of
+// the growth is the machine's caches rather than the size of a document.
 //
 // The items' script handlers only count the runs, so the figures are the
 // engine's own cost, not the scripts'. Each size repeats until it has run
@@ -14,8 +18,10 @@
 // measured in this one process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -118,8 +124,9 @@ class BenchHost {
   }
   bool ok = false;
 
-  BenchDoc* Doc(int32 count, bool observers) {
-    BenchDoc& d = fDocs[{count, observers}];
+  // `copy` tells apart documents of the same kind, as the spread case needs.
+  BenchDoc* Doc(int32 count, bool observers, int32 copy = 0) {
+    BenchDoc& d = fDocs[{count, observers, copy}];
     if (d.doc) return &d;
     std::string error;
     d.doc = DocumentManager::Get()->NewDocument(&error);
@@ -174,7 +181,7 @@ class BenchHost {
   }
 
   PlugInDefinition fDef;
-  std::map<std::pair<int32, bool>, BenchDoc> fDocs;
+  std::map<std::tuple<int32, bool, int32>, BenchDoc> fDocs;
 };
 
 void Report(benchmark::State& state, int64_t events) {
@@ -199,6 +206,30 @@ void BM_ScheduleAndProcess(benchmark::State& state, bool observers) {
     for (UID item : d->items)
       d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
     // A pass hands at most 10,000 entries to scripts; the rest waits.
+    while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
+    runs += gRuns - before;
+  }
+  Report(state, runs);
+}
+
+// As the plain case, with the items in documents of 1,000: each iteration
+// moves the items of the next document.
+void BM_SpreadOverDocuments(benchmark::State& state) {
+  BenchHost& host = BenchHost::Get();
+  const int32 documents = int32(state.range(0) / 1000);
+  std::vector<BenchDoc*> docs;
+  for (int32 k = 0; k < documents && host.ok; ++k) docs.push_back(host.Doc(1000, false, k));
+  if (docs.empty() || std::find(docs.begin(), docs.end(), nullptr) != docs.end()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  int64_t runs = 0;
+  size_t next = 0;
+  for (auto _ : state) {
+    BenchDoc* d = docs[next++ % docs.size()];
+    const int64_t before = gRuns;
+    for (UID item : d->items)
+      d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
     while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
     runs += gRuns - before;
   }
@@ -318,6 +349,12 @@ void Sizes(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)
         ->Apply(Sizes);
     benchmark::RegisterBenchmark("BM_QueueAlone", BM_QueueAlone)->Arg(n)->Iterations(repeat)->Apply(Sizes);
   }
+  // Every size moves 100 documents' worth of items, one document at a time.
+  for (int32 n : {1000, 100000})
+    benchmark::RegisterBenchmark("BM_SpreadOverDocuments", BM_SpreadOverDocuments)
+        ->Arg(n)
+        ->Iterations(100)
+        ->Apply(Sizes);
   return true;
 }();
 
