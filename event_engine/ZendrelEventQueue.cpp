@@ -24,19 +24,10 @@ ZendrelEventQueue::ZendrelEventQueue() { fHeaps[kReadyDue].largestFirst = true; 
 
 ZendrelEventQueue::~ZendrelEventQueue() = default;
 
-size_t ZendrelEventQueue::MergeKeyHash::operator()(const MergeKey& k) const {
-  // The target enters unmixed: events are mostly scheduled in item order, and
-  // neighbouring targets in neighbouring buckets keep the table's walk in
-  // cache. The event ID and suffix only move the key off its target's place.
-  size_t h = k.suffix.empty() ? 0 : std::hash<std::u16string>()(k.suffix);
-  h += size_t(uint32(k.eventID)) * 0x9E3779B97F4A7C15ull;
-  return h + size_t(k.target);
-}
-
 size_t ZendrelEventQueue::SourceKeyHash::operator()(const SourceKey& k) const {
-  // As for merge keys: the source unmixed, so that one key's sources named
-  // in item order sit in neighbouring buckets.
-  return (reinterpret_cast<uintptr_t>(k.key) >> 4) * 0x9E3779B97F4A7C15ull + size_t(k.source);
+  // The source enters unmixed, so that one key's sources named in item
+  // order sit in neighbouring buckets.
+  return size_t(k.key) * 0x9E3779B97F4A7C15ull + size_t(k.source);
 }
 
 void ZendrelEventQueue::Changed() {
@@ -56,18 +47,101 @@ const ZendrelEventQueue::Entry* ZendrelEventQueue::Find(Ref ref) const {
 
 // ---- indexes -----------------------------------------------------------
 
+const ZendrelEventQueue::ItemSlot* ZendrelEventQueue::FindItem(uint32 item) const {
+  if (item < fItems.size()) return &fItems[item];
+  if (fFarItems.empty()) return nullptr;
+  auto it = fFarItems.find(item);
+  return it == fFarItems.end() ? nullptr : &it->second;
+}
+
+ZendrelEventQueue::ItemSlot& ZendrelEventQueue::ItemFor(uint32 item) {
+  if (item < fItems.size()) return fItems[item];
+  // The table grows to the UIDs the queue names, but not far beyond the
+  // number of entries it has held, whatever UID an item carries. Far items
+  // the table grows over move into it.
+  if (item < 4096 + 4 * fSlots.size()) {
+    fItems.resize(std::max(size_t(item) + 1, 2 * fItems.size()));
+    for (auto it = fFarItems.begin(); it != fFarItems.end();) {
+      if (it->first < fItems.size()) {
+        fItems[it->first] = std::move(it->second);
+        it = fFarItems.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    return fItems[item];
+  }
+  return fFarItems[item];
+}
+
+void ZendrelEventQueue::ReleaseItemIfEmpty(uint32 item) {
+  if (item < fItems.size()) return;
+  auto it = fFarItems.find(item);
+  if (it != fFarItems.end() && it->second.Empty()) fFarItems.erase(it);
+}
+
+uint32 ZendrelEventQueue::FindKey(uint32 target, int32 eventID, const std::u16string& suffix) const {
+  const ItemSlot* item = FindItem(target);
+  for (uint32 k = item ? item->firstKey : 0; k != 0; k = fKeys[k].nextOfTarget)
+    if (fKeys[k].eventID == eventID && fKeys[k].suffix == suffix) return k;
+  return 0;
+}
+
+uint32 ZendrelEventQueue::KeyFor(uint32 target, int32 eventID, const std::u16string& suffix) {
+  if (const uint32 found = FindKey(target, eventID, suffix)) return found;
+  if (fKeys.empty()) fKeys.emplace_back();  // place 0 names no key
+  uint32 k = 0;
+  if (!fFreeKeys.empty()) {
+    k = fFreeKeys.back();
+    fFreeKeys.pop_back();
+  } else {
+    k = uint32(fKeys.size());
+    fKeys.emplace_back();
+  }
+  KeyIndex& key = fKeys[k];
+  key.target = target;
+  key.eventID = eventID;
+  key.suffix = suffix;
+  ItemSlot& item = ItemFor(target);
+  key.nextOfTarget = item.firstKey;
+  item.firstKey = k;
+  return k;
+}
+
+void ZendrelEventQueue::ReleaseKey(uint32 k) {
+  KeyIndex& key = fKeys[k];
+  if (ItemSlot* item = FindItem(key.target)) {
+    uint32* link = &item->firstKey;
+    while (*link != 0 && *link != k) link = &fKeys[*link].nextOfTarget;
+    if (*link == k) *link = key.nextOfTarget;
+  }
+  const uint32 target = key.target;
+  key.first = key.last = Ref();
+  key.live = 0;
+  key.sources = 0;
+  key.bySource = false;
+  std::vector<SourceSlot>().swap(key.bySourceUID);
+  key.target = 0;
+  key.eventID = 0;
+  key.suffix.clear();
+  key.nextOfTarget = 0;
+  fFreeKeys.push_back(k);
+  ReleaseItemIfEmpty(target);
+}
+
 void ZendrelEventQueue::IndexItem(UID item, Ref ref) {
-  ItemIndex& index = fByItem[item.Get()];
+  ItemIndex& index = ItemFor(item.Get()).index;
   index.refs.push_back(ref);
   ++index.live;
 }
 
 void ZendrelEventQueue::UnindexItem(UID item) {
-  auto it = fByItem.find(item.Get());
-  if (it == fByItem.end()) return;
-  ItemIndex& index = it->second;
+  ItemSlot* slot = FindItem(item.Get());
+  if (!slot || slot->index.live == 0) return;
+  ItemIndex& index = slot->index;
   if (--index.live == 0) {
-    fByItem.erase(it);
+    index.refs.clear();
+    ReleaseItemIfEmpty(item.Get());
     return;
   }
   if (index.refs.size() <= 2 * size_t(index.live) + kCompactSlack) return;
@@ -82,30 +156,33 @@ void ZendrelEventQueue::UnindexItem(UID item) {
   index.refs.swap(kept);
 }
 
-const ZendrelEventQueue::SourceSlot* ZendrelEventQueue::FindSourceSlot(const KeyIndex& key, uint32 source) const {
+const ZendrelEventQueue::SourceSlot* ZendrelEventQueue::FindSourceSlot(uint32 k, uint32 source) const {
+  const KeyIndex& key = fKeys[k];
   if (source < key.bySourceUID.size() && key.bySourceUID[source].count != 0) return &key.bySourceUID[source];
   if (fFarSources.empty()) return nullptr;
-  auto it = fFarSources.find(SourceKey{&key, source});
+  auto it = fFarSources.find(SourceKey{k, source});
   return it == fFarSources.end() ? nullptr : &it->second;
 }
 
-ZendrelEventQueue::SourceSlot* ZendrelEventQueue::SourceSlotFor(KeyIndex& key, uint32 source) {
-  if (SourceSlot* slot = FindSourceSlot(key, source)) return slot;
+ZendrelEventQueue::SourceSlot* ZendrelEventQueue::SourceSlotFor(uint32 k, uint32 source) {
+  if (SourceSlot* slot = FindSourceSlot(k, source)) return slot;
+  KeyIndex& key = fKeys[k];
   // The table grows to the UIDs a key names, but not far beyond the number
   // of sources it has, whatever UID one of them carries.
   if (source < key.bySourceUID.size() || source < 4096 + 4 * size_t(key.sources)) {
     if (source >= key.bySourceUID.size()) key.bySourceUID.resize(size_t(source) + 1);
     return &key.bySourceUID[source];
   }
-  return &fFarSources[SourceKey{&key, source}];
+  return &fFarSources[SourceKey{k, source}];
 }
 
-void ZendrelEventQueue::ReleaseSourceSlot(KeyIndex& key, uint32 source, SourceSlot* slot) {
+void ZendrelEventQueue::ReleaseSourceSlot(uint32 k, uint32 source, SourceSlot* slot) {
   slot->count = 0;
-  if (source >= key.bySourceUID.size() || slot != &key.bySourceUID[source]) fFarSources.erase(SourceKey{&key, source});
+  const KeyIndex& key = fKeys[k];
+  if (source >= key.bySourceUID.size() || slot != &key.bySourceUID[source]) fFarSources.erase(SourceKey{k, source});
 }
 
-void ZendrelEventQueue::FileSource(KeyIndex& key, const Entry& e, UID source) {
+void ZendrelEventQueue::FileSource(uint32 key, const Entry& e, UID source) {
   SourceSlot* slot = SourceSlotFor(key, source.Get());
   const Ref ref = RefOf(e);
   if (slot->count == 0) {
@@ -114,7 +191,7 @@ void ZendrelEventQueue::FileSource(KeyIndex& key, const Entry& e, UID source) {
     return;
   }
   if (slot->count == 1 && slot->first == ref) return;
-  std::vector<Ref>& list = fSourceLists[SourceKey{&key, source.Get()}];
+  std::vector<Ref>& list = fSourceLists[SourceKey{key, source.Get()}];
   if (list.empty()) list.push_back(slot->first);
   if (std::find(list.begin(), list.end(), ref) != list.end()) return;
   // Mostly appended last; a source merged into an older entry goes before
@@ -126,33 +203,32 @@ void ZendrelEventQueue::FileSource(KeyIndex& key, const Entry& e, UID source) {
   slot->count = uint32(list.size());
 }
 
-void ZendrelEventQueue::BuildSourceIndex(KeyIndex& key) {
-  key.bySource = true;
-  for (size_t i = key.head; i < key.all.size(); ++i)
-    if (const Entry* e = Find(key.all[i]))
-      for (UID source : e->data->GetSourceUIDList()) FileSource(key, *e, source);
+void ZendrelEventQueue::BuildSourceIndex(uint32 k) {
+  fKeys[k].bySource = true;
+  for (const Entry* e = Find(fKeys[k].first); e; e = Find(e->nextInKey))
+    for (UID source : e->data->GetSourceUIDList()) FileSource(k, *e, source);
 }
 
 void ZendrelEventQueue::IndexSource(Entry& e, UID source) {
-  KeyIndex& key = *e.key;
+  KeyIndex& key = fKeys[e.key];
   ++key.sources;
   if (key.bySource)
-    FileSource(key, e, source);
+    FileSource(e.key, e, source);
   else if (key.sources > kSourceScanLimit)
-    BuildSourceIndex(key);
+    BuildSourceIndex(e.key);
   IndexItem(source, RefOf(e));
 }
 
 void ZendrelEventQueue::UnindexSource(Entry& e, UID source) {
-  KeyIndex& key = *e.key;
+  KeyIndex& key = fKeys[e.key];
   --key.sources;
-  SourceSlot* slot = key.bySource ? FindSourceSlot(key, source.Get()) : nullptr;
+  SourceSlot* slot = key.bySource ? FindSourceSlot(e.key, source.Get()) : nullptr;
   if (slot) {
     const Ref ref = RefOf(e);
     if (slot->count == 1) {
-      if (slot->first == ref) ReleaseSourceSlot(key, source.Get(), slot);
+      if (slot->first == ref) ReleaseSourceSlot(e.key, source.Get(), slot);
     } else {
-      auto it = fSourceLists.find(SourceKey{&key, source.Get()});
+      auto it = fSourceLists.find(SourceKey{e.key, source.Get()});
       if (it != fSourceLists.end()) {
         std::vector<Ref>& list = it->second;
         auto at = std::find(list.begin(), list.end(), ref);
@@ -160,7 +236,7 @@ void ZendrelEventQueue::UnindexSource(Entry& e, UID source) {
         slot->first = list.empty() ? Ref() : list.front();
         slot->count = uint32(list.size());
         if (list.size() <= 1) fSourceLists.erase(it);
-        if (slot->count == 0) ReleaseSourceSlot(key, source.Get(), slot);
+        if (slot->count == 0) ReleaseSourceSlot(e.key, source.Get(), slot);
       }
     }
   }
@@ -323,20 +399,16 @@ ZendrelEventQueue::Entry* ZendrelEventQueue::NextCandidate(bool force, uint64 no
 
 ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const UID& source, int32 eventID,
                                                        const WideString& suffix) const {
-  auto it = fByKey.find(MergeKey{target.Get(), eventID, suffix.GetUnits()});
-  if (it == fByKey.end()) return 0;
-  const KeyIndex& key = it->second;
-  if (key.head == key.all.size()) return 0;
-  // The front of a key's list is always a live entry.
-  if (source == kInvalidUID) return HandleOf(key.all[key.head]);
+  const uint32 k = FindKey(target.Get(), eventID, suffix.GetUnits());
+  if (k == 0) return 0;
+  const KeyIndex& key = fKeys[k];
+  if (source == kInvalidUID) return HandleOf(key.first);
   if (!key.bySource) {
-    for (size_t i = key.head; i < key.all.size(); ++i) {
-      const Entry* e = Find(key.all[i]);
-      if (e && e->data->GetSourceUIDList().Contains(source)) return HandleOf(key.all[i]);
-    }
+    for (const Entry* e = Find(key.first); e; e = Find(e->nextInKey))
+      if (e->data->GetSourceUIDList().Contains(source)) return HandleOf(RefOf(*e));
     return 0;
   }
-  const SourceSlot* slot = FindSourceSlot(key, source.Get());
+  const SourceSlot* slot = FindSourceSlot(k, source.Get());
   return slot ? HandleOf(slot->first) : 0;
 }
 
@@ -371,11 +443,16 @@ ZendrelEventQueue::Handle ZendrelEventQueue::Append(InterfacePtr<IZendrelEventDa
   e.seq = fNextSeq++;
   e.data = std::move(record);
   const Ref ref = RefOf(e);
-  KeyIndex& key =
-      fByKey[MergeKey{e.data->GetTargetUID().Get(), e.data->GetEventID(), e.data->GetEventCodeSuffix().GetUnits()}];
-  key.all.push_back(ref);
+  e.key = KeyFor(e.data->GetTargetUID().Get(), e.data->GetEventID(), e.data->GetEventCodeSuffix().GetUnits());
+  KeyIndex& key = fKeys[e.key];
+  e.prevInKey = key.last;
+  e.nextInKey = Ref();
+  if (Entry* last = Find(key.last))
+    last->nextInKey = ref;
+  else
+    key.first = ref;
+  key.last = ref;
   ++key.live;
-  e.key = &key;
   IndexItem(e.data->GetTargetUID(), ref);
   for (UID source : e.data->GetSourceUIDList()) IndexSource(e, source);
   ++fLive;
@@ -415,23 +492,24 @@ void ZendrelEventQueue::Erase(Entry& e) {
   UnfilePick(e);
   for (UID source : e.data->GetSourceUIDList()) UnindexSource(e, source);
   UnindexItem(e.data->GetTargetUID());
-  KeyIndex* key = e.key;
+  const uint32 k = e.key;
+  KeyIndex& key = fKeys[k];
+  if (Entry* prev = Find(e.prevInKey))
+    prev->nextInKey = e.nextInKey;
+  else
+    key.first = e.nextInKey;
+  if (Entry* next = Find(e.nextInKey))
+    next->prevInKey = e.prevInKey;
+  else
+    key.last = e.prevInKey;
   // The record goes with the last reference, after the indexes let go of it.
   InterfacePtr<IZendrelEventData> keep = std::move(e.data);
   e.seq = 0;
-  e.key = nullptr;
+  e.key = 0;
+  e.prevInKey = e.nextInKey = Ref();
   fFreeSlots.push_back(uint32(&e - fSlots.data()));
   --fLive;
-  if (--key->live == 0) {
-    fByKey.erase(MergeKey{keep->GetTargetUID().Get(), keep->GetEventID(), keep->GetEventCodeSuffix().GetUnits()});
-  } else {
-    while (!Find(key->all[key->head])) ++key->head;
-    if (key->all.size() > 2 * size_t(key->live) + kCompactSlack) {
-      key->all.erase(std::remove_if(key->all.begin(), key->all.end(), [this](const Ref& r) { return !Find(r); }),
-                     key->all.end());
-      key->head = 0;
-    }
-  }
+  if (--key.live == 0) ReleaseKey(k);
   Changed();
 }
 
@@ -449,8 +527,10 @@ void ZendrelEventQueue::Clear() {
   fPickable[0] = fPickable[1] = 0;
   fFarSources.clear();
   fSourceLists.clear();
-  fByKey.clear();
-  fByItem.clear();
+  fKeys.clear();
+  fFreeKeys.clear();
+  fItems.clear();
+  fFarItems.clear();
   fStaleToErase.clear();
   fGoneItems.clear();
   fCheckAll = false;
@@ -487,7 +567,8 @@ const K2Vector<InterfacePtr<IZendrelEventData>>& ZendrelEventQueue::Entries() co
 void ZendrelEventQueue::NoteItemGone(const UID& item) {
   // Only items with queued entries matter: an item that is gone is refused
   // when it is scheduled again.
-  if (fByItem.count(item.Get())) fGoneItems.insert(item.Get());
+  const ItemSlot* slot = FindItem(item.Get());
+  if (slot && slot->index.live != 0) fGoneItems.insert(item.Get());
 }
 
 void ZendrelEventQueue::CheckAllAtNextWalk() { fCheckAll = fLive != 0; }
@@ -537,9 +618,9 @@ void ZendrelEventQueue::ApplyWalk(bool outermost, const IsLive& isLive) {
       if (e.seq != 0 && !e.data->GetStale()) toCheck.push_back(RefOf(e));
   } else if (!fGoneItems.empty()) {
     for (uint32 item : fGoneItems) {
-      auto it = fByItem.find(item);
-      if (it == fByItem.end()) continue;
-      for (const Ref& ref : it->second.refs) {
+      const ItemSlot* slot = FindItem(item);
+      if (!slot) continue;
+      for (const Ref& ref : slot->index.refs) {
         const Entry* e = Find(ref);
         if (e && !e->data->GetStale()) toCheck.push_back(ref);
       }

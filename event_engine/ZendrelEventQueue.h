@@ -108,18 +108,6 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     uint32 generation = 0;
     bool operator==(const Ref& o) const { return slot == o.slot && generation == o.generation; }
   };
-  // The equal-entry key: target, event ID and suffix.
-  struct MergeKey {
-    uint32 target;
-    int32 eventID;
-    std::u16string suffix;
-    bool operator==(const MergeKey& o) const {
-      return target == o.target && eventID == o.eventID && suffix == o.suffix;
-    }
-  };
-  struct MergeKeyHash {
-    size_t operator()(const MergeKey& k) const;
-  };
   // Which entries of one merge key name one source: the first in queue order,
   // and how many there are (0: none). Mostly one; when several do, all of
   // them are listed in fSourceLists.
@@ -127,25 +115,35 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     Ref first;
     uint32 count = 0;
   };
-  // The entries of one merge key in queue order (appends come last) from
-  // `head` on; stale references are dropped from the front and by
-  // compaction. `sources` counts the sources the live entries name; a key
+  // The entries of one merge key, linked in queue order (appends come last)
+  // through the entries from `first` to `last`. `sources` counts the
+  // sources the entries name; a key
   // naming few is searched by source by scanning its entries, and only a key
   // that came to name more has its sources indexed (from then on): in
   // `bySourceUID`, a table by source UID, so that sources named in item
   // order are found in order in memory, or in fFarSources for a UID the
   // table would have to grow too far for.
+  //
+  // The key itself is its target, event ID and suffix; the keys of one
+  // target are linked from the target's ItemSlot (`nextOfTarget`), as an
+  // item has few (one per event of the vocabulary, with or without a
+  // suffix). Keys live in fKeys, named by their place there (0 names none),
+  // and a place is reused once its key has no entries left.
   struct KeyIndex {
-    std::vector<Ref> all;
-    size_t head = 0;
+    Ref first;
+    Ref last;
     uint32 live = 0;
     uint32 sources = 0;
     bool bySource = false;
     std::vector<SourceSlot> bySourceUID;
+    uint32 target = 0;
+    int32 eventID = 0;
+    std::u16string suffix;
+    uint32 nextOfTarget = 0;
   };
   // One merge key and one source.
   struct SourceKey {
-    const KeyIndex* key;
+    uint32 key;
     uint32 source;
     bool operator==(const SourceKey& o) const { return key == o.key && source == o.source; }
   };
@@ -158,11 +156,23 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     std::vector<Ref> refs;
     uint32 live = 0;
   };
+  // What the queue keeps of one item: the entries naming it and the first of
+  // the keys it is the target of. Kept in a table by UID (fItems), so that
+  // items scheduled in order are found in order in memory, or in fFarItems
+  // for a UID the table would have to grow too far for.
+  struct ItemSlot {
+    ItemIndex index;
+    uint32 firstKey = 0;
+    bool Empty() const { return index.live == 0 && index.refs.empty() && firstKey == 0; }
+  };
   struct Entry {
     InterfacePtr<IZendrelEventData> data;
     Seq seq = 0;  // 0: the slot is free
     uint32 generation = 0;
-    KeyIndex* key = nullptr;
+    uint32 key = 0;
+    // The entries before and after this one in its key's list.
+    Ref prevInKey;
+    Ref nextInKey;
     // Filed for picking (not stale) in the ready or waiting half under these values.
     bool pickable = false;
     bool ready = false;
@@ -203,19 +213,29 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   Ref RefOf(const Entry& e) const { return Ref{uint32(&e - fSlots.data()), e.generation}; }
 
   void Erase(Entry& e);
+  const ItemSlot* FindItem(uint32 item) const;
+  ItemSlot* FindItem(uint32 item) { return const_cast<ItemSlot*>(std::as_const(*this).FindItem(item)); }
+  ItemSlot& ItemFor(uint32 item);
+  // A far item's slot goes once it holds nothing.
+  void ReleaseItemIfEmpty(uint32 item);
+  // The key with this target, event ID and suffix (0 for none), or made.
+  uint32 FindKey(uint32 target, int32 eventID, const std::u16string& suffix) const;
+  uint32 KeyFor(uint32 target, int32 eventID, const std::u16string& suffix);
+  // The key has no entries left: its place is freed for another.
+  void ReleaseKey(uint32 key);
   void IndexSource(Entry& e, UID source);
   // Files every source of the key's live entries in the key's source index.
-  void BuildSourceIndex(KeyIndex& key);
-  void FileSource(KeyIndex& key, const Entry& e, UID source);
+  void BuildSourceIndex(uint32 key);
+  void FileSource(uint32 key, const Entry& e, UID source);
   // The key's slot for the source, or nullptr when no entry of the key is
   // filed under it; SourceSlotFor makes the slot when there is none.
-  const SourceSlot* FindSourceSlot(const KeyIndex& key, uint32 source) const;
-  SourceSlot* FindSourceSlot(KeyIndex& key, uint32 source) {
+  const SourceSlot* FindSourceSlot(uint32 key, uint32 source) const;
+  SourceSlot* FindSourceSlot(uint32 key, uint32 source) {
     return const_cast<SourceSlot*>(std::as_const(*this).FindSourceSlot(key, source));
   }
-  SourceSlot* SourceSlotFor(KeyIndex& key, uint32 source);
+  SourceSlot* SourceSlotFor(uint32 key, uint32 source);
   // The slot names no entry any more: a far one is let go of.
-  void ReleaseSourceSlot(KeyIndex& key, uint32 source, SourceSlot* slot);
+  void ReleaseSourceSlot(uint32 key, uint32 source, SourceSlot* slot);
   void UnindexSource(Entry& e, UID source);
   void IndexItem(UID item, Ref ref);
   void UnindexItem(UID item);
@@ -253,12 +273,14 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   size_t fLive = 0;
   Seq fNextSeq = 1;
   uint32 fNextGeneration = 1;
-  std::unordered_map<MergeKey, KeyIndex, MergeKeyHash> fByKey;
+  std::vector<KeyIndex> fKeys;
+  std::vector<uint32> fFreeKeys;
   std::unordered_map<SourceKey, SourceSlot, SourceKeyHash> fFarSources;
   // Every entry of a key naming a source that several of its entries name,
   // in queue order.
   std::unordered_map<SourceKey, std::vector<Ref>, SourceKeyHash> fSourceLists;
-  std::unordered_map<uint32, ItemIndex> fByItem;
+  std::vector<ItemSlot> fItems;
+  std::unordered_map<uint32, ItemSlot> fFarItems;
   // Due entries (due <= fReadyThrough) and the others, each in pick and due order.
   Heap fHeaps[kHeapCount];
   uint32 fCompactMark = 0;
