@@ -41,10 +41,7 @@ bool16 CZendrelData::StoresEqual(const DataStore& a, const DataStore& b) {
 // adds the key is seen without any reset.
 bool16 CZendrelData::GetGroupedEvents() {
   if (fGroupedEventsCache >= 0) return fGroupedEventsCache != 0 ? kTrue : kFalse;
-  // Made once and never destroyed: records are still asked while a host
-  // that was not shut down is torn down from static destructors.
-  static const WideString& key = *new WideString(kGroupEventsKey);
-  const int32 index = FindKey(key);
+  const int32 index = FindKey(WideString(kGroupEventsKey));
   if (index < 0) {
     fGroupedEventsCache = 0;
     return kFalse;
