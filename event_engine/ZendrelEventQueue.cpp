@@ -405,7 +405,8 @@ ZendrelEventQueue::Handle ZendrelEventQueue::FindEqual(const UID& target, const 
   if (source == kInvalidUID) return HandleOf(key.first);
   if (!key.bySource) {
     for (const Entry* e = Find(key.first); e; e = Find(e->nextInKey))
-      if (e->data->GetSourceUIDList().Contains(source)) return HandleOf(RefOf(*e));
+      if (e->soleSource != kInvalidUID ? e->soleSource == source : e->data->GetSourceUIDList().Contains(source))
+        return HandleOf(RefOf(*e));
     return 0;
   }
   const SourceSlot* slot = FindSourceSlot(k, source.Get());
@@ -454,6 +455,7 @@ ZendrelEventQueue::Handle ZendrelEventQueue::Append(InterfacePtr<IZendrelEventDa
   key.last = ref;
   ++key.live;
   IndexItem(e.data->GetTargetUID(), ref);
+  NoteSources(e);
   for (UID source : e.data->GetSourceUIDList()) IndexSource(e, source);
   ++fLive;
   if (!e.data->GetStale()) FilePick(e);
@@ -465,9 +467,15 @@ void ZendrelEventQueue::Merge(Handle entry, const UID& source, GlobalTime due, i
   Entry* e = Find(RefOf(entry));
   if (!e) return;
   IZendrelEventData* record = e->data.get();
-  const int32 sourcesBefore = record->GetSourceUIDList().size();
-  record->AddSourceUID(source);
-  if (record->GetSourceUIDList().size() != sourcesBefore) IndexSource(*e, source);
+  // A source the entry names already changes nothing in the list.
+  if (e->soleSource != source) {
+    const int32 sourcesBefore = record->GetSourceUIDList().size();
+    record->AddSourceUID(source);
+    if (record->GetSourceUIDList().size() != sourcesBefore) {
+      NoteSources(*e);
+      IndexSource(*e, source);
+    }
+  }
   if (due.GetTicks() >= record->GetScheduledOnOrAfter().GetTicks()) record->SetScheduledOnOrAfter(due);
   if (priority > record->GetPriority()) record->SetPriority(priority);
   record->IncrementScheduledCount();
@@ -486,6 +494,11 @@ void ZendrelEventQueue::Merge(Handle entry, const UID& source, GlobalTime due, i
   if (refilePick) Push(newReady ? kReadyPick : kWaitingPick, *e);
   if (refileDue) Push(newReady ? kReadyDue : kWaitingDue, *e);
   CompactHeaps();
+}
+
+void ZendrelEventQueue::NoteSources(Entry& e) {
+  const UIDList& sources = e.data->GetSourceUIDList();
+  e.soleSource = sources.size() == 1 ? sources[0] : kInvalidUID;
 }
 
 void ZendrelEventQueue::Erase(Entry& e) {
@@ -507,6 +520,7 @@ void ZendrelEventQueue::Erase(Entry& e) {
   e.seq = 0;
   e.key = 0;
   e.prevInKey = e.nextInKey = Ref();
+  e.soleSource = kInvalidUID;
   fFreeSlots.push_back(uint32(&e - fSlots.data()));
   --fLive;
   if (--key.live == 0) ReleaseKey(k);
@@ -597,6 +611,7 @@ bool ZendrelEventQueue::CheckEntry(Entry& e, const IsLive& isLive) {
   }
   for (UID source : dropped) UnindexSource(e, source);
   e.data->SetSourceUIDList(kept);
+  NoteSources(e);
   return true;
 }
 

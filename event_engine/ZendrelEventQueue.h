@@ -173,6 +173,9 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     // The entries before and after this one in its key's list.
     Ref prevInKey;
     Ref nextInKey;
+    // The record's one source when it names exactly one (most do), else
+    // kInvalidUID: merging looks sources up without reading the record.
+    UID soleSource = kInvalidUID;
     // Filed for picking (not stale) in the ready or waiting half under these values.
     bool pickable = false;
     bool ready = false;
@@ -213,6 +216,8 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   Ref RefOf(const Entry& e) const { return Ref{uint32(&e - fSlots.data()), e.generation}; }
 
   void Erase(Entry& e);
+  // The record's sources changed: the entry notes its sole source again.
+  static void NoteSources(Entry& e);
   const ItemSlot* FindItem(uint32 item) const;
   ItemSlot* FindItem(uint32 item) { return const_cast<ItemSlot*>(std::as_const(*this).FindItem(item)); }
   ItemSlot& ItemFor(uint32 item);
