@@ -13,8 +13,10 @@
 // running) are never picked; the outermost pass erases them.
 //
 // The queue holds one reference to each record and is the only writer of
-// the records' queue fields while they are queued. It is not thread-safe and
-// need not be re-entrant: it never calls out except to `IsLive`.
+// the records' queue fields (sources, due time, priority, count, stale mark)
+// while they are queued; it keeps a record's sole source beside the entry,
+// so that merging need not read the record. It is not thread-safe and need
+// not be re-entrant: it never calls out except to `IsLive`.
 //
 // Every change of the queue goes through Append, Merge, Erase, MarkStale and
 // Clear, so a report of what the queue does (appends, merges, drops) hooks
@@ -100,9 +102,10 @@ class ZENDREL_LOCAL ZendrelEventQueue {
   using Seq = uint64;
   // An entry is kept in a slot of fSlots; a slot is reused once its entry is
   // gone, with a new generation, so an index may keep a slot reference after
-  // the entry went and simply finds it stale. The indexes are flat (vectors
-  // and heaps) and let go of stale references lazily, so that scheduling,
-  // merging and picking touch few places whatever the length of the queue.
+  // the entry went and simply finds it stale. The indexes are flat (tables by
+  // UID, vectors and heaps) and let go of stale references lazily, so that
+  // scheduling, merging and picking touch few places whatever the length of
+  // the queue, mostly in the order items are scheduled in.
   struct Ref {
     uint32 slot = 0;
     uint32 generation = 0;
@@ -116,13 +119,12 @@ class ZENDREL_LOCAL ZendrelEventQueue {
     uint32 count = 0;
   };
   // The entries of one merge key, linked in queue order (appends come last)
-  // through the entries from `first` to `last`. `sources` counts the
-  // sources the entries name; a key
-  // naming few is searched by source by scanning its entries, and only a key
-  // that came to name more has its sources indexed (from then on): in
-  // `bySourceUID`, a table by source UID, so that sources named in item
-  // order are found in order in memory, or in fFarSources for a UID the
-  // table would have to grow too far for.
+  // through the entries from `first` to `last`. `sources` counts the sources
+  // the entries name; a key naming few is searched by source by scanning its
+  // entries, and only a key that came to name more has its sources indexed
+  // (from then on): in `bySourceUID`, a table by source UID, so that sources
+  // named in item order are found in order in memory, or in fFarSources for
+  // a UID the table would have to grow too far for.
   //
   // The key itself is its target, event ID and suffix; the keys of one
   // target are linked from the target's ItemSlot (`nextOfTarget`), as an
