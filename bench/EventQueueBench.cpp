@@ -21,8 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CPMUnknown.h"

@@ -1,6 +1,5 @@
 #include "ObjectPool.h"
 
-
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
