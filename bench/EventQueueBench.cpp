@@ -193,6 +193,16 @@ void Report(benchmark::State& state, int64_t events) {
 
 // Every item schedules one item event (and its observers' partner events),
 // then one pass runs them all.
+// Moves every item of the document once and runs what that scheduled;
+// answers the number of runs.
+int64_t MoveEveryItem(BenchDoc& d) {
+  const int64_t before = gRuns;
+  for (UID item : d.items) d.monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
+  // A pass hands at most 10,000 entries to scripts; the rest waits.
+  while (!d.monitor->NoScheduledEvents()) d.monitor->ProcessScheduledEvents(1);
+  return gRuns - before;
+}
+
 void BM_ScheduleAndProcess(benchmark::State& state, bool observers) {
   BenchHost& host = BenchHost::Get();
   BenchDoc* d = host.ok ? host.Doc(int32(state.range(0)), observers) : nil;
@@ -201,14 +211,7 @@ void BM_ScheduleAndProcess(benchmark::State& state, bool observers) {
     return;
   }
   int64_t runs = 0;
-  for (auto _ : state) {
-    const int64_t before = gRuns;
-    for (UID item : d->items)
-      d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
-    // A pass hands at most 10,000 entries to scripts; the rest waits.
-    while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
-    runs += gRuns - before;
-  }
+  for (auto _ : state) runs += MoveEveryItem(*d);
   Report(state, runs);
 }
 
@@ -225,14 +228,7 @@ void BM_SpreadOverDocuments(benchmark::State& state) {
   }
   int64_t runs = 0;
   size_t next = 0;
-  for (auto _ : state) {
-    BenchDoc* d = docs[next++ % docs.size()];
-    const int64_t before = gRuns;
-    for (UID item : d->items)
-      d->monitor->ScheduleItemEvent(item, kEventModified, WideString(), 0, kDefaultEventPriority);
-    while (!d->monitor->NoScheduledEvents()) d->monitor->ProcessScheduledEvents(1);
-    runs += gRuns - before;
-  }
+  for (auto _ : state) runs += MoveEveryItem(*docs[next++ % docs.size()]);
   Report(state, runs);
 }
 
