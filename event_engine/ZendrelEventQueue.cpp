@@ -10,6 +10,9 @@ constexpr size_t kCompactSlack = 16;
 // A merge key whose entries name at most this many sources is searched by
 // source by scanning them.
 constexpr uint32 kSourceScanLimit = 8;
+// A table by UID grows to at most this many places beyond four per thing it
+// holds; a UID further out goes to the table's hash map.
+constexpr size_t kTableSlack = 4096;
 
 }  // namespace
 
@@ -59,7 +62,7 @@ ZendrelEventQueue::ItemSlot& ZendrelEventQueue::ItemFor(uint32 item) {
   // The table grows to the UIDs the queue names, but not far beyond the
   // number of entries it has held, whatever UID an item carries. Far items
   // the table grows over move into it.
-  if (item < 4096 + 4 * fSlots.size()) {
+  if (item < kTableSlack + 4 * fSlots.size()) {
     fItems.resize(std::max(size_t(item) + 1, 2 * fItems.size()));
     for (auto it = fFarItems.begin(); it != fFarItems.end();) {
       if (it->first < fItems.size()) {
@@ -116,15 +119,7 @@ void ZendrelEventQueue::ReleaseKey(uint32 k) {
     if (*link == k) *link = key.nextOfTarget;
   }
   const uint32 target = key.target;
-  key.first = key.last = Ref();
-  key.live = 0;
-  key.sources = 0;
-  key.bySource = false;
-  std::vector<SourceSlot>().swap(key.bySourceUID);
-  key.target = 0;
-  key.eventID = 0;
-  key.suffix.clear();
-  key.nextOfTarget = 0;
+  key = KeyIndex();
   fFreeKeys.push_back(k);
   ReleaseItemIfEmpty(target);
 }
@@ -169,7 +164,7 @@ ZendrelEventQueue::SourceSlot* ZendrelEventQueue::SourceSlotFor(uint32 k, uint32
   KeyIndex& key = fKeys[k];
   // The table grows to the UIDs a key names, but not far beyond the number
   // of sources it has, whatever UID one of them carries.
-  if (source < key.bySourceUID.size() || source < 4096 + 4 * size_t(key.sources)) {
+  if (source < key.bySourceUID.size() || source < kTableSlack + 4 * size_t(key.sources)) {
     if (source >= key.bySourceUID.size()) key.bySourceUID.resize(size_t(source) + 1);
     return &key.bySourceUID[source];
   }

@@ -16,6 +16,17 @@
 namespace montest {
 namespace {
 
+// What random schedulings pick from: mostly the default priority, some
+// around it, one far above and one refused; no suffix or the text suffix.
+const int32 kPriorities[] = {kDefaultEventPriority,
+                             kDefaultEventPriority,
+                             kDefaultEventPriority,
+                             kDefaultEventPriority - 1,
+                             kDefaultEventPriority + 1,
+                             2000,
+                             -1};
+const char* const kSuffixes[] = {"", "-text"};
+
 struct ModelEntry {
   const IZendrelEventData* record;  // identity only: the model never reads it
   UID target;
@@ -133,15 +144,7 @@ TEST_F(EventQueueReferenceTest, RandomOperationsMatchTheModel) {
   // Loading sent "docLoaded" into nothing; start both from an empty queue.
   fMonitor->DeleteScheduledEvents();
   const int32 kIDs[] = {2, 6};
-  const char* kSuffixes[] = {"", "-text"};
   const uint32 kDelays[] = {0, 0, 1000, 3000};
-  const int32 kPriorities[] = {kDefaultEventPriority,
-                               kDefaultEventPriority,
-                               kDefaultEventPriority,
-                               kDefaultEventPriority - 1,
-                               kDefaultEventPriority + 1,
-                               2000,
-                               -1};
 
   int32 totalRuns = 0;
   for (uint32 seed = 1; seed <= 40; ++seed) {
@@ -322,15 +325,7 @@ TEST_F(EventQueueAloneTest, LongQueuesMatchTheModel) {
 
 void EventQueueAloneTest::RunAgainstTheModel(const AloneRun& config) {
   const int32 kIDs[] = {kEventModified, kEventSelected};
-  const char* kSuffixes[] = {"", "-text"};
   const uint64 kDelays[] = {0, 0, 1000, 3000};
-  const int32 kPriorities[] = {kDefaultEventPriority,
-                               kDefaultEventPriority,
-                               kDefaultEventPriority,
-                               kDefaultEventPriority - 1,
-                               kDefaultEventPriority + 1,
-                               2000,
-                               -1};
   int32 totalRuns = 0;
   int32 nestedRuns = 0;
   for (uint32 seed = 1; seed <= config.seeds; ++seed) {

@@ -44,6 +44,10 @@ class ObjectPool {
     char* end = nullptr;
   };
 
+  // The class of blocks of `size` bytes, or nullptr for a block the C++
+  // heap serves.
+  SizeClass* ClassFor(size_t size);
+
   ObjectPool() = default;
   ~ObjectPool() = default;
 
